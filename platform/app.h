@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/analytics.h"
+#include "platform/device.h"
+#include "platform/group.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The scene manager and the event loop, the same on every back end.
+class App {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit App(Device& device);
+
+    // For the game.
+
+    Device& device() { return device_; }
+    Analytics& analytics() { return analytics_; }
+    Random& random() { return random_; }
+    void seedRandomFromClock();
+
+    void addScene(std::string name, SceneBuilder builder);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // Takes effect once the running handler has returned. The first request wins, and from then on the scene that
+    // is leaving gets no touch, timer or frame.
+    void goToScene(std::string_view name);
+
+    // A write that fails is also shown to the player.
+    [[nodiscard]] bool save(std::string_view name, std::string_view text);
+
+    // Moves the keyboard to a field, or with null dismisses it.
+    void focus(TextField* field);
+
+    // For the back end: pass on input, call `update`, draw if need be, then sleep until input or `timeToNextUpdate`.
+
+    void touchBegan(Point position);
+    void touchMoved(Point position);
+    void touchEnded(Point position);
+    TextField* focusedField();
+    void submitField();
+    void reportFailedSave(std::string_view reason);
+
+    // Runs due timers and a frame, then scene changes and unpaced frames until the game waits or it is time to draw.
+    void update();
+    bool isBusy() const;
+    std::optional<Millis> timeToNextUpdate() const;
+
+    bool needsDrawing() const { return root_.needsDrawing(); }
+    void draw(Canvas& canvas) { root_.draw(canvas); }
+    std::vector<Item> visibleItems() { return root_.visibleItems(); }
+
+private:
+    struct Finger {
+        std::weak_ptr<TouchHandler> handler; // expires with its node, so a touch never reaches the next screen
+        Point start;
+        bool hasStrayed = false;
+    };
+
+    bool isSceneLive() const { return scene_ && !nextScene_; }
+    void changeScene();
+    void sendTouch(Touch::Phase phase, Point position);
+
+    Device& device_;
+    Analytics analytics_;
+    Random random_;
+
+    Group root_;
+    Group& stage_;
+    Group& notice_;
+    std::optional<Millis> noticeEnds_;
+    bool sliding_ = false;
+
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::string sceneName_;
+    std::optional<std::string> nextScene_;
+    std::unique_ptr<Scene> scene_;
+    Finger finger_;
+};
+
+struct AppInfo {
+    std::string_view title;
+    std::string_view folderName; // of its files, among the user's data
+};
+
+// Each back end defines this: it opens the display, calls `start` and runs the loop. `start`, or a copy of it, is
+// kept for as long as the app runs. The result is the program's exit code.
+int run(const AppInfo& info, const std::function<void(App&)>& start);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/storage.h"
+
+#include <filesystem>
+
+namespace platform {
+
+// Files in one folder, which is made when the first is written.
+class FolderStorage final : public Storage {
+public:
+    explicit FolderStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    Result<std::optional<std::string>> read(std::string_view name) override;
+    Status write(std::string_view name, std::string_view text) override;
+    void appendToLog(std::string_view name, std::string_view line, std::size_t maxBytes) override;
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace platform
