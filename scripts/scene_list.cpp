@@ -1,0 +1,32 @@
+#include "scripts/scene_list.h"
+
+#include "scripts/calendar/scenes.h"
+#include "scripts/events/scenes.h"
+#include "scripts/match/scenes.h"
+#include "scripts/screens/scenes.h"
+#include "scripts/shell/scenes.h"
+
+namespace belltime {
+
+std::span<const SceneEntry> sceneList() {
+    using namespace scenes;
+    static constexpr SceneEntry list[] = {
+        // The shell
+        {"start", start},
+        {"setup", setup},
+        {"fed_choice", fed_choice},
+        {"game", game},
+        {"show_calendar", show_calendar},
+
+        // Matches
+
+        // Events
+
+        // The calendar and contracts
+
+        // Rosters and the league
+    };
+    return list;
+}
+
+} // namespace belltime

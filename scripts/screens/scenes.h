@@ -1,0 +1,5 @@
+#pragma once
+
+#include "scripts/shell/ui/page.h"
+
+namespace belltime::scenes {} // namespace belltime::scenes

@@ -1,0 +1,21 @@
+#include "scripts/shell/ui/picker.h"
+
+namespace belltime {
+
+Picker::Picker(const Layer& layer, const Box& box, const TextStyle& style, const std::function<void(Direction)>& step)
+    : arrows_(layer.addLayer()) {
+    constexpr double arrowWidth = backArrow.size.width;
+    const double y = box.centre().y;
+    Button(arrows_, backArrow, {box.x + arrowWidth / 2, y}, {"", [step] { step(Direction::backward); }});
+    Button(arrows_, forwardArrow, {box.right() - arrowWidth / 2, y}, {"", [step] { step(Direction::forward); }});
+
+    const Box window = box.inset(arrowWidth + 6, 2);
+    if (style.colour == textColourRed || style.colour == textColourBlue) {
+        layer.plate(window);
+    } else {
+        layer.panel(window);
+    }
+    choice_ = &layer.text("", window.inset(14, 4), style);
+}
+
+} // namespace belltime
