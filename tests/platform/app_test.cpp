@@ -1,0 +1,232 @@
+#include "platform/app.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/off_screen.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Box buttonBox{100, 200, 100, 100};
+constexpr Point onButton = buttonBox.centre();
+
+// The platform alone, on a surface as wide as a 20:9 phone's.
+class AppTest : public testing::Test {
+protected:
+    void show(App::SceneBuilder builder) {
+        app.addScene("first", std::move(builder));
+        app.goToScene("first");
+        app.update();
+    }
+    void tap(Point point) {
+        app.touchBegan(point);
+        app.update();
+        app.touchEnded(point);
+        app.update();
+    }
+    void pass(int millis) {
+        clock.advance(Millis{millis});
+        app.update();
+    }
+    void draw() {
+        device->canvas().beginFrame();
+        app.draw(device->canvas());
+        device->canvas().endFrame();
+    }
+    Action note(const std::string& what) {
+        return [this, what] { notes.push_back(what); };
+    }
+    static Plate& button(Group& group) { return group.addPlate(buttonBox, {}, 0); }
+
+    belltime::ScratchFolder folder;
+    ManualClock clock{1000};
+    std::vector<std::string> notes;
+    OffScreen screen = std::move(*OffScreen::open(800, 360));
+    std::unique_ptr<DesktopDevice> device = std::move(*DesktopDevice::open(
+        screen.renderer(), clock, folder.path(), [this](std::string_view line) { notes.emplace_back(line); }));
+    App app{*device};
+};
+
+TEST_F(AppTest, TheSceneChangesOnceAfterTheHandlerAndTheOldOneHearsNoMore) {
+    struct Farewell {
+        std::vector<std::string>& notes;
+        explicit Farewell(std::vector<std::string>& list) : notes(list) {}
+        ~Farewell() { notes.emplace_back("destroyed"); }
+    };
+    app.addScene("third", [&](Scene&) { notes.emplace_back("third"); });
+    app.addScene("second", [&](Scene& scene) {
+        notes.emplace_back("created");
+        scene.on(Scene::Phase::didShow, note("didShow"));
+        scene.on(Scene::Phase::willShow, note("willShow"));
+        button(scene.view()).onTouch([&](const Touch&) { notes.emplace_back("touched again"); });
+    });
+    show([&](Scene& scene) {
+        scene.keep<Farewell>(notes);
+        scene.on(Scene::Phase::willHide, note("willHide"));
+        scene.on(Scene::Phase::didHide, note("didHide"));
+        button(scene.view()).onTouch([&](const Touch&) {
+            scene.after(Millis{0}, note("timer"));
+            scene.everyFrame(note("frame"));
+            app.goToScene("second");
+            app.goToScene("third");
+            notes.emplace_back("handled");
+        });
+    });
+
+    app.touchBegan(onButton);
+    tap(onButton);
+    EXPECT_THAT(notes, ElementsAre("handled", "willHide", "didHide", "destroyed", "created", "willShow", "didShow"));
+}
+
+TEST_F(AppTest, PassThroughScenesAndUnpacedFramesRunWithoutWaitingOrNesting) {
+    int visits = 0;
+    int frames = 0;
+    show([&](Scene& scene) {
+        if (++visits < 200'000) return app.goToScene("first");
+        scene.everyFrame(
+            [&] {
+                if (++frames == 5000) scene.stopFrames();
+            },
+            Pace::unpaced);
+    });
+    EXPECT_EQ(visits, 200'000);
+    while (app.isBusy()) app.update();
+    EXPECT_EQ(frames, 5000);
+    EXPECT_EQ(app.timeToNextUpdate(), std::nullopt);
+}
+
+TEST_F(AppTest, EndlessUnpacedFramesStillYieldToDraw) {
+    show([](Scene& scene) { scene.everyFrame([] {}, Pace::unpaced); });
+    EXPECT_EQ(app.timeToNextUpdate(), Millis{0});
+}
+
+TEST_F(AppTest, TimersFireInOrderUnlessCancelled) {
+    show([&](Scene& scene) {
+        scene.after(Millis{300}, note("late"));
+        scene.after(Millis{100}, note("early"));
+        scene.cancel(scene.after(Millis{50}, note("cancelled")));
+    });
+    EXPECT_EQ(app.timeToNextUpdate(), Millis{100});
+    pass(99);
+    EXPECT_THAT(notes, IsEmpty());
+    pass(500);
+    EXPECT_THAT(notes, ElementsAre("early", "late"));
+}
+
+TEST_F(AppTest, TheTopmostVisibleTouchableTakesTheTouchAndKeepsIt) {
+    show([&](Scene& scene) {
+        button(scene.view()).on(Touch::Phase::began, note("below"));
+        Group& group = scene.view().addGroup();
+        button(group);
+        group.onTouch([&](const Touch& touch) {
+            constexpr const char* names[] = {"began", "moved", "ended", "tap"};
+            notes.emplace_back(names[static_cast<int>(touch.phase)]);
+        });
+        Plate& hidden = button(scene.view());
+        hidden.on(Touch::Phase::began, note("hidden"));
+        hidden.setVisible(false);
+        button(scene.view());
+    });
+
+    tap(onButton);
+    app.touchBegan(onButton);
+    app.touchMoved({900, 900});
+    app.touchEnded(onButton);
+    EXPECT_THAT(notes, ElementsAre("began", "ended", "tap", "began", "moved", "ended"));
+}
+
+TEST_F(AppTest, FieldsTakeTheFocusInTurnAndEditWholeCharacters) {
+    TextField* name = nullptr;
+    show([&](Scene& scene) {
+        const auto listen = [&](TextField::Event event) {
+            constexpr const char* names[] = {"began", "ended", "submitted"};
+            notes.emplace_back(names[static_cast<int>(event)]);
+        };
+        name = &scene.view().addField(buttonBox, Keyboard::text);
+        name->onEvent(listen);
+        scene.view().addField(buttonBox.movedBy({200, 0}), Keyboard::numeric).onEvent(listen);
+    });
+
+    name->setText("Zoë€");
+    tap(onButton);
+    ASSERT_EQ(app.focusedField(), name);
+    name->press(EditKey::left);
+    name->press(EditKey::backspace);
+    name->insert("é\n\xFF\xC0\xAF");
+    name->press(EditKey::home);
+    name->press(EditKey::backspace);
+    name->press(EditKey::erase);
+    EXPECT_EQ(name->text(), "oé€");
+
+    tap(onButton + Point{200, 0});
+    app.submitField();
+    EXPECT_THAT(notes, ElementsAre("began", "ended", "began", "submitted"));
+    EXPECT_EQ(app.focusedField(), nullptr);
+}
+
+TEST_F(AppTest, ASlideArrivesOnTimeAndThenNothingIsDrawn) {
+    Group* group = nullptr;
+    show([&](Scene& scene) { group = &scene.view().addGroup(); });
+    pass(5000);
+    group->slideTo({0, -360}, Millis{100});
+    pass(0);
+    pass(50);
+    EXPECT_EQ(group->offset().y, -180);
+    pass(60);
+    EXPECT_EQ(group->offset().y, -360);
+
+    draw();
+    group->setOffset({0, -360});
+    pass(1000);
+    EXPECT_FALSE(app.needsDrawing());
+    EXPECT_EQ(app.timeToNextUpdate(), std::nullopt);
+}
+
+TEST_F(AppTest, AWideScreenShowsTheWholeBandBetweenBlackBars) {
+    show([](Scene& scene) {
+        scene.view().addPlate(contentArea.inset(-500, -500), {0, 0, 1}, 0);
+        scene.view().addPlate({0, visibleBand.bottom() - 2, 2, 2}, {1, 0, 0}, 0);
+        scene.view().addPicture("images/nowhere.png", buttonBox);
+    });
+    draw();
+    draw();
+    EXPECT_EQ(screen.pixelAt(79, 359), (Colour{0, 0, 0}));
+    EXPECT_EQ(screen.pixelAt(80, 359), (Colour{1, 0, 0}));
+    EXPECT_EQ(screen.pixelAt(719, 0), (Colour{0, 0, 1}));
+    EXPECT_EQ(screen.pixelAt(720, 0), (Colour{0, 0, 0}));
+    EXPECT_THAT(notes, ElementsAre(testing::StartsWith("Could not load the picture images/nowhere.png")));
+}
+
+TEST_F(AppTest, AFailedSaveKeepsTheEarlierFileAndShowsALineForAWhile) {
+    EXPECT_EQ(*device->storage().read("slot"), std::nullopt);
+    ASSERT_TRUE(app.save("slot", "earlier"));
+    create_directory(folder.path() / "slot.tmp");
+
+    EXPECT_FALSE(app.save("slot", "later"));
+    EXPECT_EQ(*device->storage().read("slot"), "earlier");
+    EXPECT_FALSE(device->storage().read("slot.tmp")) << "unreadable is not missing";
+
+    show([](Scene&) {});
+    const auto* line = dynamic_cast<const Text*>(app.visibleItems().back().shape);
+    EXPECT_EQ(line->text(), "Could not save the game: Is a directory");
+    pass(static_cast<int>(app.timeToNextUpdate()->count()));
+    EXPECT_THAT(app.visibleItems(), IsEmpty());
+}
+
+TEST_F(AppTest, TheAnalyticsLogStaysBoundedAndNeverHoldsTheKey) {
+    app.analytics().start("ABCDEFGHIJ0123456789");
+    for (int event = 0; event < 5000; ++event) app.analytics().logEvent("Main Menu Page Viewed");
+    EXPECT_THAT(notes, ElementsAre("Analytics provider: local log"));
+
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) bytes += file.file_size();
+    EXPECT_LE(bytes, Analytics::maxLogBytes);
+    EXPECT_THAT(**device->storage().read(Analytics::logName), testing::StartsWith("1000 Main Menu Page Viewed\n"));
+}
+
+} // namespace
+} // namespace platform
