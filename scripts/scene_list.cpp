@@ -17,6 +17,10 @@ std::span<const SceneEntry> sceneList() {
         {"fed_choice", fed_choice},
         {"game", game},
         {"show_calendar", show_calendar},
+        {"game_menu", game_menu},
+        {"save_screen", save_screen},
+        {"load_screen", load_screen},
+        {"start_load_game", start_load_game},
 
         // Matches
 

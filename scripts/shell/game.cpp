@@ -1,12 +1,14 @@
 #include "scripts/shell/rules/dates.h"
 #include "scripts/shell/rules/day_dispatch.h"
 #include "scripts/shell/rules/text.h"
+#include "scripts/shell/saves/slots.h"
 #include "scripts/shell/scenes.h"
 
 namespace belltime {
 namespace {
 
 void advanceGame(Page& page) {
+    autoSave(page.app, page.game); // the day goes on even if it fails
     page.goTo(startTodaysEvent(page.game) ? "fed_event" : "daily_update");
 }
 
