@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/shell/saves/ranges.h"
 #include "scripts/shell/saves/save_table.h"
 
 #include <type_traits>
@@ -8,45 +9,9 @@
 // writer or the reader.
 namespace belltime {
 
-// For a list, the range of each element.
-struct Range {
-    double lowest;
-    double highest;
-    bool allowsNone = false;
-
-    constexpr Range orNone() const { return {lowest, highest, true}; }
-    constexpr bool holds(double value) const {
-        return (value >= lowest && value <= highest) || (allowsNone && value == none);
-    }
-};
-
 // A list that an older file holds only the start of, or not at all. `readSaveTable` knows which lengths go together.
 template <class List> struct Growing { List& list; };
 template <class List> Growing(List&) -> Growing<List>;
-
-// Where the game sets no limit, these lie far beyond any career and far short of an overflow.
-namespace range {
-inline constexpr Range count{0, 1e6};
-inline constexpr Range balance{-1e6, 1e6}; // a count that can drift below zero
-inline constexpr Range money{-1e15, 1e15};
-inline constexpr Range wage{0, 1e12};
-inline constexpr Range price{0, 1e6};
-inline constexpr Range audience{0, 100}; // a TV rating, or millions of buys
-inline constexpr Range condition{-1e9, 1e9};
-
-inline constexpr Range rating{1, 20};
-inline constexpr Range heat{0, 20};
-inline constexpr Range morale{0, bestMorale};
-inline constexpr Range trend = Range{-1, 1}.orNone();
-inline constexpr Range week{1, weeksInMonth};
-inline constexpr Range weekOrUnset{0, weeksInMonth};
-
-inline constexpr Range wrestler{1, totalWrestlers};
-inline constexpr Range wrestlerOrNobody = wrestler.orNone();
-inline constexpr Range fed{1, fedCount};
-inline constexpr Range fedOrFreeAgency{1, freeAgency.value()};
-inline constexpr Range slot{1, World::Blocks::size()};
-} // namespace range
 
 // That record, const or not.
 template <class Actual, class Wanted>
@@ -149,25 +114,24 @@ void describe(auto& field, Is<Wrestler> auto& wrestler) {
     field("happyWithPlayer", wrestler.happyWithPlayer);
 }
 
-void describe(auto& field, Is<EventHistoryEntry> auto& event) {
-    field("rating", event.rating, range::audience);
+void describeAnyEvent(auto& field, auto& event) {
     field("date", event.date);
     field("trend", event.trend, range::trend);
     field("profit", event.profit, range::money);
     field("attend", event.attend, range::count);
     field("capacity", event.capacity, range::count);
     field("tickets", event.tickets, range::price);
+}
+
+void describe(auto& field, Is<EventHistoryEntry> auto& event) {
+    field("rating", event.rating, range::audience);
+    describeAnyEvent(field, event);
     field("tvIncome", event.tvIncome, range::money);
 }
 
 void describe(auto& field, Is<PpvHistoryEntry> auto& event) {
     field("buys", event.buys, range::audience);
-    field("date", event.date);
-    field("trend", event.trend, range::trend);
-    field("profit", event.profit, range::money);
-    field("attend", event.attend, range::count);
-    field("capacity", event.capacity, range::count);
-    field("tickets", event.tickets, range::price);
+    describeAnyEvent(field, event);
     field("ppvPrice", event.ppvPrice, range::price);
 }
 
