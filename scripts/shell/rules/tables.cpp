@@ -1,5 +1,8 @@
 #include "scripts/shell/rules/tables.h"
 
+#include "scripts/shell/rules/move_sets.h"
+#include "scripts/shell/rules/moves.h"
+
 namespace belltime {
 namespace {
 
@@ -49,6 +52,8 @@ void defineMatchTypes(StaticTables& tables) {
 } // namespace
 
 void defineStaticTables(StaticTables& tables) {
+    defineMoves(tables);
+    defineMoveSets(tables);
     defineInjuries(tables);
     defineVenues(tables);
     defineMatchTypes(tables);

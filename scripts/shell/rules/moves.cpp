@@ -1,0 +1,262 @@
+#include "scripts/shell/rules/moves.h"
+
+#include "scripts/shell/rules/move_rows.h"
+
+namespace belltime {
+namespace {
+
+using namespace moveRows;
+using enum Move;
+using enum Position;
+using enum BodyPart;
+
+// Attacks and holds are grouped by where they leave the attacker and the defender. The columns: move, name, defences,
+// damage, seconds, target, commentary lines, and how many pounds heavier and inches taller the defender may be.
+// clang-format off
+
+void addBlows(MoveTable& table) {
+    addAttacks(table, {standing, standing}, {
+        {chopToThroat,       "a chop to the throat",        strike, 25, 5, head,       {1, 7},      any, 24},
+        {forearm,            "a forearm to the head",       strike, 20, 5, head,       {1, 7},      any,  6},
+        {headbutt,           "a headbutt",                  strike, 30, 5, head,       {1, 7},      any,  4},
+        {elbowToHead,        "an elbow to the head",        strike, 25, 5, head,       {1, 7},      any,  1},
+        {rightHand,          "a hard right hand",           strike, 30, 5, head,       {1, 5, 18},  any, 14},
+        {uppercut,           "a European uppercut",         strike, 35, 5, head,       {7, 11, 18}, any, 10},
+        {knifeEdgeChop,      "a knife-edge chop",           strike, 25, 5, frontTorso, {1, 7}},
+        {bootToGut,          "a boot to the midsection",    strike, 30, 5, frontTorso, {6, 7, 23}},
+        {kneeLift,           "a knee to the ribs",          strike, 35, 5, frontTorso, {1, 7, 23},  any, 10},
+        {kickToThigh,        "a kick to the thigh",         strike, 25, 5, legs,       {1, 6, 7}},
+        {clubToBack,         "a clubbing blow to the back", strike, 30, 5, back,       {1, 7}},
+        {elbowToShoulder,    "an elbow to the shoulder",    strike, 25, 5, arms,       {1, 7},      any, 10},
+        {spinningBackKick,   "a spinning back kick",        strike, 35, 5, frontTorso, {1, 6, 23}},
+        {bodyPunches,        "a flurry of body punches",    strike, 35, 7, frontTorso, {7, 21, 23}},
+        {atomicDrop,         "an atomic drop",              lift,   40, 7, back,       {1, 6, 7},    80},
+    });
+    addAttacks(table, {standing, running}, {
+        {shoulderBarge,      "a shoulder barge",            strike, 25, 5, frontTorso, {17},         80},
+        {thrustKick,         "a thrust kick",               strike, 25, 5, frontTorso, {17}},
+    });
+    addAttacks(table, {standing, onMat}, {
+        {shortClothesline,   "a short-arm clothesline",     strike, 40, 7, head,       {2, 3, 13},  120, 10},
+        {haymaker,           "a haymaker",                  strike, 45, 7, head,       {3, 13, 19}},
+        {bigBoot,            "a big boot",                  strike, 45, 7, head,       {2, 3, 13},  any,  2},
+        {dropkick,           "a dropkick",                  leap,   40, 7, frontTorso, {3, 13, 73}},
+        {superkick,          "a superkick",                 strike, 55, 7, head,       {2, 3, 13},  any,  8},
+        {enzuigiri,          "an enzuigiri",                leap,   50, 7, head,       {3, 73},     any, 12},
+        {spinningHeelKick,   "a spinning heel kick",        strike, 45, 7, head,       {2, 3, 13},  any, 12},
+        {legSweep,           "a leg sweep",                 leap,   30, 6, legs,       {13, 73}},
+        {backElbow,          "a back elbow",                strike, 40, 6, head,       {3, 13, 73}},
+        {lariat,             "a lariat",                    strike, 55, 6, head,       {2, 4, 8},   150, 12},
+        {runningTackle,      "a running tackle",            strike, 50, 6, frontTorso, {3, 4, 52},  100},
+        {flyingForearm,      "a flying forearm",            leap,   45, 6, head,       {3, 13, 73}},
+    });
+    addAttacks(table, {standing, outsideOnFloor}, {
+        {clotheslineOverTop, "a clothesline",               shove,  45, 8, back,       {64},        100, 10},
+        {dropkickOverTop,    "a high dropkick",             shove,  45, 8, back,       {64},        120},
+    });
+}
+
+void addThrows(MoveTable& table) {
+    addAttacks(table, {standing, onMat}, {
+        {bodySlam,        "a body slam",                grapple, 40,  9, back,       {3, 15},       80},
+        {verticalSuplex,  "a vertical suplex",          grapple, 50, 11, back,       {3, 15, 16},   60},
+        {snapSuplex,      "a snap suplex",              grapple, 45,  8, back,       {3, 15, 73},   50},
+        {germanSuplex,    "a German suplex",            grapple, 55, 10, back,       {10, 15, 22},  50},
+        {bellyToBelly,    "a belly-to-belly suplex",    lift,    50,  9, back,       {3, 10, 19},   50},
+        {fishermanSuplex, "a fisherman's suplex",       lift,    50, 10, back,       {3, 15},       40},
+        {ddt,             "a DDT",                      lift,    55,  9, head,       {14, 15},     any, 10},
+        {piledriver,      "a piledriver",               lift,    70, 13, head,       {14, 15, 22},  30},
+        {powerbomb,       "a powerbomb",                lift,    70, 13, back,       {15, 16, 21},  20},
+        {chokeslam,       "a chokeslam",                lift,    65, 11, back,       {15, 16},       0,  0},
+        {sidewalkSlam,    "a sidewalk slam",            lift,    45,  9, back,       {3, 15, 16},   50},
+        {pressSlam,       "a gorilla press slam",       lift,    60, 13, frontTorso, {3, 10, 19},    0},
+        {fallawaySlam,    "a fallaway slam",            lift,    50, 10, back,       {3, 10},       20},
+        {neckbreaker,     "a swinging neckbreaker",     grapple, 45,  9, head,       {3, 22, 73},  any, 10},
+        {backbreaker,     "a backbreaker",              lift,    50,  9, back,       {13, 21},      40},
+        {gutbuster,       "a gutbuster",                lift,    50,  9, frontTorso, {8, 13},       40},
+        {shoulderBreaker, "a shoulder breaker",         lift,    50, 10, arms,       {13, 73},      40},
+        {brainbuster,     "a brainbuster",              lift,    65, 12, head,       {14, 15, 22},  20},
+        {facebuster,      "a facebuster",               lift,    50,  8, head,       {14, 15},     any, 12},
+        {russianLegSweep, "a Russian leg sweep",        grapple, 40,  8, back,       {3, 13, 73},  150},
+        {armDrag,         "an arm drag",                twist,   30,  6, arms,       {3, 13, 73},  150},
+        {dragonScrew,     "a dragon screw",             lift,    40,  7, legs,       {13, 73}},
+        {hurricanrana,    "a hurricanrana",             lift,    50,  8, head,       {3, 10, 14},  150},
+        {headscissors,    "a flying headscissors",      lift,    40,  8, back,       {3, 10, 73},  180},
+        {backBodyDrop,    "a back body drop",           lift,    45,  7, back,       {3, 10, 19},  100},
+        {powerslam,       "a powerslam",                lift,    55,  8, back,       {15, 16},      50},
+        {spinebuster,     "a spinebuster",              lift,    60,  8, back,       {15, 16},      60},
+        {hipToss,         "a hip toss",                 grapple, 35,  6, back,       {3, 13, 73},  120},
+        {tiltAWhirl,      "a tilt-a-whirl backbreaker", lift,    55,  8, back,       {8, 13},       20},
+        {bulldog,         "a running bulldog",          lift,    50,  7, head,       {14, 15, 73}, any, 12},
+    });
+}
+
+void addAttacksOnTheFallen(MoveTable& table) {
+    addAttacks(table, {standing, onMat}, {
+        {stomp,             "a stomp to the ribs",  leap, 25, 5, frontTorso, {1, 7}},
+        {elbowDrop,         "an elbow drop",        leap, 35, 7, frontTorso, {1, 23, 53}},
+        {kneeDrop,          "a knee drop",          leap, 35, 7, head,       {5, 7, 53}},
+        {legDrop,           "a leg drop",           leap, 40, 7, head,       {1, 7, 53}},
+        {fistDrop,          "a fist drop",          leap, 30, 6, head,       {1, 11, 24}},
+        {stompOnArm,        "a stomp to the arm",   leap, 25, 5, arms,       {1, 7}},
+        {stompOnKnee,       "a stomp to the knee",  leap, 25, 5, legs,       {1, 7}},
+        {kickToSpine,       "a kick to the spine",  leap, 30, 5, back,       {1, 7}},
+        {lowDropkick,       "a low dropkick",       leap, 35, 6, head,       {5, 7, 24}},
+        {runningLegDrop,    "a running leg drop",   leap, 50, 6, head,       {1, 53}},
+    });
+    addAttacks(table, {onMat, onMat}, {
+        {bigSplash,         "a big splash",         leap, 50, 8, frontTorso, {16, 52, 53}},
+        {standingMoonsault, "a standing moonsault", leap, 45, 7, frontTorso, {7, 23, 53}},
+        {runningSenton,     "a running senton",     leap, 50, 6, frontTorso, {23, 52, 53}},
+    });
+}
+
+// Each tick of a hold counts ten times what a blow of the same damage does.
+void addSubmissions(MoveTable& table) {
+    addHolds(table, {standing, standing}, {
+        {sleeper,          "a sleeper hold",        twist, 10, 10, head,       {9, 26},     any,  8},
+        {bearHug,          "a bear hug",            lift,  10, 10, frontTorso, {9, 26},      20},
+        {abdominalStretch, "an abdominal stretch",  twist, 10, 10, frontTorso, {9, 25},     100,  8},
+        {hammerlock,       "a hammerlock",          twist, 10,  8, arms,       {9, 25}},
+        {octopusHold,      "an octopus hold",       lift,  11, 10, arms,       {9, 25, 26}, any, 10},
+    });
+    addHolds(table, {standing, onMat}, {
+        {bostonCrab,       "a Boston crab",         lift,  11, 10, back,       {9, 25, 26}, 100},
+        {figureFour,       "a figure-four leglock", twist, 12, 12, legs,       {9, 25, 26}},
+        {armbar,           "a cross armbar",        twist, 11,  8, arms,       {9, 26}},
+        {ankleLock,        "an ankle lock",         twist, 11,  8, legs,       {9, 26}},
+        {camelClutch,      "a camel clutch",        lift,  10, 10, back,       {9, 25, 26}},
+        {crossface,        "a crossface",           twist, 12,  9, head,       {9, 26}},
+        {surfboard,        "a surfboard stretch",   lift,  10, 12, back,       {9, 25},      40},
+        {kneeBar,          "a kneebar",             twist, 10,  8, legs,       {9, 25, 26}},
+    });
+}
+
+void addCornerAttacks(MoveTable& table) {
+    addAttacks(table, {inCorner, inCorner}, {
+        {cornerChops,    "a series of chops",    shove,  35,  8, frontTorso, {54, 55, 56}},
+        {shoulderThrust, "a shoulder thrust",    strike, 35,  6, frontTorso, {54, 55, 56}},
+        {cornerPunches,  "a barrage of punches", shove,  40, 10, head,       {54, 55, 56}},
+        {cornerKicks,    "a volley of kicks",    shove,  35,  8, legs,       {54, 55, 56}},
+        {cornerSplash,   "a running splash",     leap,   50,  7, frontTorso, {54, 55, 56}},
+        {runningKnee,    "a running knee",       leap,   45,  7, head,       {54, 55, 56}, any, 12},
+    });
+    addAttacks(table, {standing, onMat}, {
+        {monkeyFlip,     "a monkey flip",        shove,  40,  8, back,       {63},          80},
+        {bealThrow,      "a beal throw",         shove,  40,  8, back,       {63},          40},
+        {tornadoDdt,     "a tornado DDT",        lift,   60, 10, head,       {14, 15}},
+    });
+}
+
+void addTopRopeAttacks(MoveTable& table) {
+    addAttacks(table, {standing, onMat}, {
+        {axeHandle,           "a double axe handle",  leap, 50,  7, head,       {44, 45}},
+        {missileDropkick,     "a missile dropkick",   leap, 60,  7, frontTorso, {44, 49}},
+        {slamOffTop,          "a press slam",         lift, 55,  9, back,       {50, 51},      60},
+    });
+    addAttacks(table, {onMat, onMat}, {
+        {flyingClothesline,   "a flying clothesline", leap, 55,  7, head,       {44, 45}},
+        {flyingCrossBody,     "a flying cross body",  leap, 60,  7, frontTorso, {44, 45}},
+        {flyingElbow,         "a flying elbow drop",  leap, 65,  8, frontTorso, {44, 45, 49}},
+        {flyingKneeDrop,      "a diving knee drop",   leap, 60,  8, head,       {45, 49}},
+        {frogSplash,          "a frog splash",        leap, 70,  8, frontTorso, {44, 45, 51}},
+        {moonsault,           "a moonsault",          leap, 70,  8, frontTorso, {44, 45, 49}},
+        {corkscrewSenton,     "a corkscrew senton",   leap, 80,  9, frontTorso, {44, 45, 51}},
+        {divingHeadbutt,      "a diving headbutt",    leap, 60,  8, arms,       {45, 49}},
+        {superplex,           "a superplex",          lift, 80, 15, back,       {50, 51},      60},
+        {topRopeBackSuplex,   "a back suplex",        lift, 75, 14, back,       {50, 51},      60},
+        {topRopeHurricanrana, "a hurricanrana",       lift, 75, 11, head,       {49, 50},     150},
+    });
+}
+
+void addRingsideAttacks(MoveTable& table) {
+    addAttacks(table, {outsideOnFloor, outsideOnFloor}, {
+        {suicideDive,       "a suicide dive",             dive,    60,  9, frontTorso, {37}},
+        {diveToFloor,       "a flying body press",        dive,    75,  9, frontTorso, {37}},
+    });
+    addAttacks(table, {outsideStanding, outsideStanding}, {
+        {baseballSlide,     "a baseball slide",           shove,   35,  6, frontTorso, {38}},
+        {ringsidePunch,     "a right hand to the jaw",    strike,  30,  5, head,       {1, 5, 7}},
+        {ringsideChop,      "a stinging chop",            strike,  25,  5, frontTorso, {1, 7}},
+        {guardRailWhip,     "a whip into the guard rail", whip,    45,  8, back,       {6, 23},     150},
+        {ringPostSmash,     "a smash into the ring post", grapple, 50,  8, head,       {5, 11, 24}, any, 10},
+    });
+    addAttacks(table, {outsideStanding, outsideOnFloor}, {
+        {plancha,           "a slingshot plancha",        dive,    55,  8, frontTorso, {38}},
+        {floorSlam,         "a body slam",                grapple, 55,  9, back,       {66},         80},
+        {floorSuplex,       "a suplex",                   grapple, 60, 11, back,       {66},         50},
+        {floorClothesline,  "a clothesline",              strike,  45,  7, head,       {66},        150, 12},
+        {floorHeadscissors, "a headscissors",             lift,    50,  8, back,       {66},        180},
+        {floorStomp,        "a stomp to the back",        leap,    25,  5, back,       {1, 7}},
+        {floorElbowDrop,    "an elbow drop",              leap,    40,  7, frontTorso, {1, 53}},
+    });
+}
+
+// The columns: move, name, seconds, where it leaves the attacker and the defender, commentary lines, defences.
+void addWaysAboutTheRing(MoveTable& table) {
+    addChangesOfPlace(table, {
+        {whipToRopes,         "an irish whip",             4, {standing, running},              {35, 36}, whip},
+        {whipToCorner,        "a whip into the corner",    5, {standing, inCorner},             {34},     whip},
+        {runAtStanding,       "a run at the ropes",        3, {running, standing},              {41}},
+        {runAtFallen,         "a run at the ropes",        3, {running, onMat},                 {41}},
+        {pullUp,              "a pull to the feet",        5, {standing, standing},             {12}},
+        {beckonUp,            "a challenge to get up",     8, {standing, standing},             {69}},
+        {getUp,               "a rise from the mat",       5, {standing, standing},             {20, 48}},
+        {getUpBesideFallen,   "a rise from the mat",       5, {standing, onMat},                {20, 33}},
+        {getUpFacingCorner,   "a rise from the mat",       5, {standing, inCorner},             {20, 48}},
+        {walkToCorner,        "a walk to the corner",      4, {inCorner, inCorner},             {70}},
+        {leaveCorner,         "a step out of the corner",  5, {standing, standing},             {59}},
+        {leaveCornerToFallen, "a step out of the corner",  5, {standing, onMat},                {59}},
+        {waitForStagger,      "a breather",                7, {standing, standing},             {62, 71}},
+        {watchCollapse,       "a breather",                7, {standing, onMat},                {61}},
+        {regroup,             "a breather",               10, {standing, standing},             {72}},
+        {climbAboveFallen,    "a climb to the top",        8, {turnbuckleTop, onMat},           {27, 29}},
+        {climbAboveStanding,  "a climb to the top",        8, {turnbuckleTop, standing},        {28, 30}},
+        {climbAboveRingside,  "a climb to the top",        8, {turnbuckleTop, outsideStanding}, {28, 30}},
+        {liftOntoTop,         "a lift onto the top",       8, {standing, turnbuckleTop},        {58},     shove},
+        {joinOnTop,           "a climb to the top",        7, {turnbuckleTop, turnbuckleTop},   {57}},
+        {dumpFromTop,         "a dump to the canvas",      6, {standing, onMat},                {60}},
+        {climbDown,           "a climb down",              5, {standing, standing},             {43}},
+        {climbDownToFallen,   "a climb down",              5, {standing, onMat},                {43}},
+    });
+}
+
+void addWaysOutAndBackIn(MoveTable& table) {
+    addChangesOfPlace(table, {
+        {letEscape,           "a breather",            6, {standing, outsideStanding},        {65}},
+        {goOutside,           "a trip outside",        5, {outsideStanding, outsideStanding}, {31, 32}},
+        {goOutsideToFallen,   "a trip outside",        5, {outsideStanding, outsideOnFloor},  {31, 32}},
+        {waitForRise,         "a breather",            8, {standing, outsideStanding},        {67}},
+        {letBackIn,           "a breather",            8, {standing, standing},               {68}},
+        {getUpFacingRingside, "a rise from the mat",   5, {standing, outsideStanding},        {20, 48}},
+        {getUpFacingFloor,    "a rise from the mat",   5, {standing, outsideOnFloor},         {46, 47}},
+        {getUpOutside,        "a rise from the floor", 5, {outsideStanding, outsideStanding}, {20, 48}},
+        {getUpOutsideFirst,   "a rise from the floor", 7, {outsideStanding, outsideOnFloor},  {46, 47}},
+        {pullUpOutside,       "a pull to the feet",    5, {outsideStanding, outsideStanding}, {12}},
+        {rollBackIn,          "a roll into the ring",  7, {standing, onMat},                  {42}},
+        {climbIn,             "a return to the ring",  5, {standing, standing},               {39}},
+        {climbInToFallen,     "a return to the ring",  5, {standing, onMat},                  {39}},
+        {climbInToPerched,    "a return to the ring",  5, {standing, turnbuckleTop},          {39}},
+        {climbInAlone,        "a return to the ring",  5, {standing, outsideStanding},        {39}},
+        {leaveOnFloor,        "a return to the ring",  5, {standing, outsideOnFloor},         {40}},
+    });
+}
+// clang-format on
+
+} // namespace
+
+void defineMoves(StaticTables& tables) {
+    MoveTable& table = tables.moveData;
+    table.rows.clear();
+    addBlows(table);
+    addThrows(table);
+    addAttacksOnTheFallen(table);
+    addSubmissions(table);
+    addCornerAttacks(table);
+    addTopRopeAttacks(table);
+    addRingsideAttacks(table);
+    addWaysAboutTheRing(table);
+    addWaysOutAndBackIn(table);
+}
+
+} // namespace belltime
