@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -88,6 +89,10 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
     if (text.size() > longestText) return Failure{"the text is too long"};
 
     JsonDocument document;
+    // Room for any save file at once: growing by doubling would touch twice the memory.
+    document.nodes_.reserve(std::min(text.size() / 8, mostValues));
+    document.characters_.reserve(text.size());
+
     Builder builder(document);
     if (!Json::sax_parse(text.data(), text.data() + text.size(), &builder)) return Failure{builder.fault()};
     return document;
