@@ -55,7 +55,7 @@ def as_png(svg):
 
 
 def as_jpeg(svg):
-    options = ["-strip", "-interlace", "none", "-sampling-factor", "1x1", "-quality", "86"]
+    options = ["-strip", "-interlace", "none", "-sampling-factor", "2x2", "-quality", "85"]
     return run(["convert", "png:-", *options, "jpg:-"], run(["rsvg-convert"], svg))
 
 
