@@ -55,7 +55,7 @@ def as_png(svg):
 
 
 def as_jpeg(svg):
-    options = ["-strip", "-interlace", "none", "-sampling-factor", "2x2", "-quality", "85"]
+    options = ["-strip", "-interlace", "none", "-sampling-factor", "2x2", "-quality", "83"]
     return run(["convert", "png:-", *options, "jpg:-"], run(["rsvg-convert"], svg))
 
 
