@@ -40,6 +40,7 @@ void App::changeScene() {
     }
     sceneName_ = std::move(*nextScene_);
     nextScene_.reset();
+    ++visits_;
 
     scene_ = std::make_unique<Scene>(stage_.addGroup(), device_.clock());
     builders_.at(sceneName_)(*scene_);
@@ -137,10 +138,11 @@ void App::submitField() {
     if (TextField* field = focusedField()) field->report(TextField::Event::submitted);
 }
 
-bool App::save(std::string_view name, std::string_view text) {
-    const Status written = device_.storage().write(name, text);
-    if (!written) reportFailedSave(written.reason());
-    return static_cast<bool>(written);
+void App::save(std::string_view name, std::string_view text, SaveDone then) {
+    device_.storage().write(name, text, [this, visit = visits_, then = std::move(then)](const Status& written) {
+        if (!written) reportFailedSave(written.reason());
+        if (then && visit == visits_) then(static_cast<bool>(written));
+    });
 }
 
 void App::reportFailedSave(std::string_view reason) {

@@ -20,6 +20,7 @@ namespace platform {
 class App {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
+    using SaveDone = std::function<void(bool worked)>;
 
     explicit App(Device& device);
 
@@ -37,8 +38,8 @@ public:
     // is leaving gets no touch, timer or frame.
     void goToScene(std::string_view name);
 
-    // A write that fails is also shown to the player.
-    [[nodiscard]] bool save(std::string_view name, std::string_view text);
+    // A write that fails is shown to the player. `then` hears whether it worked, unless the scene has been left.
+    void save(std::string_view name, std::string_view text, SaveDone then = nullptr);
 
     // Moves the keyboard to a field, or with null dismisses it.
     void focus(TextField* field);
@@ -50,7 +51,6 @@ public:
     void touchEnded(Point position);
     TextField* focusedField();
     void submitField();
-    void reportFailedSave(std::string_view reason);
 
     // Runs due timers and a frame, then scene changes and unpaced frames until the game waits or it is time to draw.
     void update();
@@ -70,6 +70,7 @@ private:
 
     bool isSceneLive() const { return scene_ && !nextScene_; }
     void changeScene();
+    void reportFailedSave(std::string_view reason);
     void sendTouch(Touch::Phase phase, Point position);
 
     Device& device_;
@@ -86,6 +87,7 @@ private:
     std::string sceneName_;
     std::optional<std::string> nextScene_;
     std::unique_ptr<Scene> scene_;
+    std::uint64_t visits_ = 0;
     Finger finger_;
 };
 

@@ -72,7 +72,7 @@ Result<std::optional<std::string>> FolderStorage::read(std::string_view name) {
     return lastError();
 }
 
-Status FolderStorage::write(std::string_view name, std::string_view text) {
+Status FolderStorage::replace(std::string_view name, std::string_view text) const {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) return Failure{error.message()};

@@ -12,10 +12,12 @@ public:
     explicit FolderStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     Result<std::optional<std::string>> read(std::string_view name) override;
-    Status write(std::string_view name, std::string_view text) override;
+    void write(std::string_view name, std::string_view text, WriteDone done) override { done(replace(name, text)); }
     void appendToLog(std::string_view name, std::string_view line, std::size_t maxBytes) override;
 
 private:
+    Status replace(std::string_view name, std::string_view text) const;
+
     std::filesystem::path folder_;
 };
 

@@ -26,8 +26,10 @@ private:
 
     // A career that cannot be saved is dropped only if the player, having been told, insists.
     void saveAndQuit() {
-        if (autoSave(page_.app, page_.game) || hasBeenWarned_) page_.goTo("start");
-        hasBeenWarned_ = true;
+        autoSave(page_.app, page_.game, [this, insists = hasBeenWarned_](bool worked) {
+            if (worked || insists) page_.goTo("start");
+            hasBeenWarned_ = true;
+        });
     }
 
     Page& page_;

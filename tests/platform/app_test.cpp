@@ -203,10 +203,12 @@ TEST_F(AppTest, AWideScreenShowsTheWholeBandBetweenBlackBars) {
 
 TEST_F(AppTest, AFailedSaveKeepsTheEarlierFileAndShowsALineForAWhile) {
     EXPECT_EQ(*device->storage().read("slot"), std::nullopt);
-    ASSERT_TRUE(app.save("slot", "earlier"));
+    const auto tell = [&](bool worked) { notes.emplace_back(worked ? "worked" : "failed"); };
+    app.save("slot", "earlier", tell);
     create_directory(folder.path() / "slot.tmp");
 
-    EXPECT_FALSE(app.save("slot", "later"));
+    app.save("slot", "later", tell);
+    EXPECT_THAT(notes, ElementsAre("worked", "failed"));
     EXPECT_EQ(*device->storage().read("slot"), "earlier");
     EXPECT_FALSE(device->storage().read("slot.tmp")) << "unreadable is not missing";
 

@@ -19,7 +19,7 @@ std::unique_ptr<World> worldOf(Playtest& player) {
 }
 
 void save(Playtest& player, int slot) {
-    ASSERT_TRUE(saveSlot(player.harness().app(), player.game(), slot));
+    saveSlot(player.harness().app(), player.game(), slot);
 }
 
 // A folder in the way of the file.

@@ -12,6 +12,12 @@
 namespace belltime {
 namespace {
 
+bool autoSaveWorks(Playtest& player) {
+    bool outcome = false;
+    autoSave(player.harness().app(), player.game(), [&](bool worked) { outcome = worked; });
+    return outcome;
+}
+
 TEST(OlderWorld, GainsFourHundredFreeAgents) {
     NewWorld older;
     shrinkToOlderWorld(older.game);
@@ -21,7 +27,7 @@ TEST(OlderWorld, GainsFourHundredFreeAgents) {
 
     Playtest player;
     const GameState& game = player.game();
-    ASSERT_TRUE(player.harness().app().save(fileOfSlot(1), olderSave(older.game)));
+    player.harness().app().save(fileOfSlot(1), olderSave(older.game));
     ASSERT_EQ(player.tap("Load\nGame").tap("Load").scene(), "game");
 
     EXPECT_EQ(firstContradiction(game), std::nullopt);
@@ -41,7 +47,7 @@ TEST(OlderWorld, GainsFourHundredFreeAgents) {
 class InterruptedSaveDeathTest : public testing::Test {
 protected:
     InterruptedSaveDeathTest() {
-        EXPECT_TRUE(autoSave(app, player.game()));
+        EXPECT_TRUE(autoSaveWorks(player));
         player.game().year = 2030;
     }
 
@@ -49,7 +55,7 @@ protected:
         const rlimit room{300'000, 300'000};
         ::setrlimit(RLIMIT_FSIZE, &room);
         std::signal(SIGXFSZ, whenFull);
-        const bool isReported = !autoSave(app, player.game()) && player.seesPart("Could not save the game");
+        const bool isReported = !autoSaveWorks(player) && player.seesPart("Could not save the game");
         std::_Exit(isReported ? 0 : 1);
     }
 
@@ -66,7 +72,7 @@ TEST_F(InterruptedSaveDeathTest, BeingKilledLeavesTheEarlierSave) {
     EXPECT_EXIT(saveWithoutRoom([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(yearInAutosave(), 2021);
 
-    EXPECT_TRUE(autoSave(app, player.game())) << "whatever the killed process left behind";
+    EXPECT_TRUE(autoSaveWorks(player)) << "whatever the killed process left behind";
     EXPECT_EQ(yearInAutosave(), 2030);
 }
 

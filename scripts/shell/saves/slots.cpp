@@ -51,12 +51,12 @@ std::string_view fileOfSlot(int slot) {
     return slotFiles[slot];
 }
 
-bool saveSlot(platform::App& app, const World& world, int slot) {
-    return app.save(fileOfSlot(slot), buildSaveTable(world, app.device().clock().localTime()));
+void saveSlot(platform::App& app, const World& world, int slot, platform::App::SaveDone then) {
+    app.save(fileOfSlot(slot), buildSaveTable(world, app.device().clock().localTime()), std::move(then));
 }
 
-bool autoSave(platform::App& app, const World& world) {
-    return saveSlot(app, world, autosaveSlot);
+void autoSave(platform::App& app, const World& world, platform::App::SaveDone then) {
+    saveSlot(app, world, autosaveSlot, std::move(then));
 }
 
 std::vector<SlotSummary> readSlotSummaries(platform::Device& device, int count) {

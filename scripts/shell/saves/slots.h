@@ -21,9 +21,9 @@ struct SlotSummary {
 
 std::string_view fileOfSlot(int slot);
 
-// Each says whether the file was written. The player is shown a failure, and the earlier file stays as it was.
-bool saveSlot(platform::App& app, const World& world, int slot);
-bool autoSave(platform::App& app, const World& world);
+// The player is shown a failure, and the earlier file stays as it was.
+void saveSlot(platform::App& app, const World& world, int slot, platform::App::SaveDone then = nullptr);
+void autoSave(platform::App& app, const World& world, platform::App::SaveDone then = nullptr);
 
 // Of the slots from 1 to `count`. Why a file is damaged goes to the console.
 std::vector<SlotSummary> readSlotSummaries(platform::Device& device, int count);

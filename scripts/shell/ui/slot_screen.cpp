@@ -74,8 +74,7 @@ void SlotScreen::showSummaries() {
 }
 
 void SlotScreen::saveSelected() {
-    saveSlot(page_.app, page_.game, selected_);
-    showSummaries();
+    saveSlot(page_.app, page_.game, selected_, [this](bool) { showSummaries(); });
 }
 
 void SlotScreen::loadSelected() {
