@@ -2,6 +2,7 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev nlohmann-json3-dev
     fonts-liberation2 libgtest-dev libgmock-dev)
+WEB_PACKAGES=(emscripten python3 cmake ninja-build nlohmann-json3-dev fonts-liberation2)
 
 # Installs those of the named Debian packages that are missing, saying so first.
 install_missing() {

@@ -1,0 +1,96 @@
+import assert from "node:assert/strict";
+import {execFileSync} from "node:child_process";
+import {readFile} from "node:fs/promises";
+import {createServer} from "node:http";
+import {extname, join} from "node:path";
+import {fileURLToPath} from "node:url";
+import {chromium} from "playwright-core";
+
+export const site = fileURLToPath(new URL("../../build/web/site", import.meta.url));
+
+export async function serveSite() {
+    const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
+                   ".wasm": "application/wasm"};
+    const server = createServer((request, response) => {
+        const file = request.url === "/" ? "index.html" : new URL(request.url, "http://localhost").pathname;
+        readFile(join(site, file)).then(
+            body => response.writeHead(200, {"content-type": types[extname(file)] ?? "application/octet-stream"}).end(body),
+            () => response.writeHead(404).end());
+    });
+    await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+export function launchBrowser() {
+    const executablePath = process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+    return chromium.launch({executablePath, args: ["--disable-gpu", "--disable-quic"]});
+}
+
+// Runs in the page: keeps a list of the lines of text on the canvas, and a way to hurry the clock.
+function watchThePage() {
+    const context = CanvasRenderingContext2D.prototype;
+    const {clearRect, fillText} = context;
+    window.lines = [];
+    context.clearRect = function (...box) {
+        window.lines = [];
+        clearRect.apply(this, box);
+    };
+    context.fillText = function (text, x, y) {
+        const middle = this.getTransform().transformPoint({x: x + this.measureText(text).width / 2, y: y - 5});
+        window.lines.push({text, x: middle.x / devicePixelRatio, y: middle.y / devicePixelRatio, colour: this.fillStyle});
+        fillText.call(this, text, x, y);
+    };
+
+    const realNow = performance.now.bind(performance);
+    let skipped = 0;
+    performance.now = () => realNow() + skipped;
+    window.hurry = () => setInterval(() => skipped += 2000, 10);
+}
+
+// A player with a finger, in one tab.
+export class Player {
+    errors = [];
+
+    static async open(context, url) {
+        const player = new Player();
+        const page = player.page = await context.newPage();
+        page.setDefaultTimeout(60_000);
+        page.on("console", message => message.type() === "error" && player.errors.push(message.text()));
+        page.on("pageerror", error => player.errors.push(error.message));
+        page.on("request", request => request.url().startsWith(url) || player.errors.push(`Asked for ${request.url()}`));
+        await page.addInitScript(watchThePage);
+        await page.goto(url);
+        return player;
+    }
+
+    // Waits for a text, whatever its line breaks, and gives its first line. Where there are several, they count from 0.
+    async sees(words, nth = 0) {
+        const find = ([wanted, index]) => !document.getElementById("curtain") && window.lines.filter((line, at) =>
+            window.lines.slice(at).map(each => each.text.trim()).join(" ").startsWith(wanted))[index];
+        try {
+            return await (await this.page.waitForFunction(find, [words, nth])).jsonValue();
+        } catch {
+            const lines = await this.page.evaluate(() => window.lines.map(line => line.text));
+            assert.fail(`"${words}" is not among ${JSON.stringify(lines)}. Errors: ${this.errors}`);
+        }
+    }
+
+    // Waits for the screen to answer, so that the next look is not at the old one.
+    async tap(words, nth = 0) {
+        const {x, y} = await this.sees(words, nth);
+        const before = await this.page.evaluateHandle(() => window.lines);
+        await this.page.touchscreen.tap(x, y);
+        await this.page.waitForFunction(lines => window.lines !== lines, before);
+    }
+
+    async tapEach(...labels) {
+        for (const label of labels) await this.tap(label);
+    }
+
+    // With BELLTIME_SHOTS naming a folder, leaves a screenshot there.
+    async shot(name) {
+        const {width, height} = this.page.viewportSize();
+        const folder = process.env.BELLTIME_SHOTS;
+        if (folder) await this.page.screenshot({path: join(folder, `web_${width}x${height}_${name}.png`)});
+    }
+}

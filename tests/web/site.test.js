@@ -1,0 +1,101 @@
+import assert from "node:assert/strict";
+import {readFileSync, readdirSync, statSync} from "node:fs";
+import {join} from "node:path";
+import {after, test} from "node:test";
+import {gzipSync} from "node:zlib";
+import {Player, launchBrowser, serveSite, site} from "./player.js";
+
+const devices = {
+    phone: {viewport: {width: 900, height: 405}, deviceScaleFactor: 2.5},
+    tablet: {viewport: {width: 1024, height: 768}, deviceScaleFactor: 2},
+};
+const server = await serveSite();
+const browser = await launchBrowser();
+after(() => browser.close().then(server.close));
+
+async function newDevice(t, device) {
+    const context = await browser.newContext({...device, hasTouch: true, isMobile: true});
+    t.after(() => context.close());
+    return context;
+}
+
+async function newGame(context, fed) {
+    const player = await Player.open(context, server.url);
+    await player.sees("New Game");
+    await player.shot("start");
+    await player.tapEach("New Game", fed);
+    await player.sees("Mon Wk 1 Jan 2021");
+    return player;
+}
+
+test("the site is small enough for a phone", t => {
+    const files = readdirSync(site, {recursive: true}).map(name => join(site, name)).filter(file => statSync(file).isFile());
+    const total = files.reduce((sum, file) => sum + statSync(file).size, 0);
+    const code = files.filter(file => /\.(js|wasm)$/.test(file))
+                     .reduce((sum, file) => sum + gzipSync(readFileSync(file)).length, 0);
+    t.diagnostic(`${total} bytes in all, ${code} of compressed code`);
+    assert.ok(total <= 8e6 && code < 1.5e6);
+});
+
+for (const [name, device] of Object.entries(devices)) {
+    test(`a saved game outlives the page on a ${name}`, async t => {
+        const player = await newGame(await newDevice(t, device), "RUV");
+        await player.shot("hub");
+        await player.tapEach("Game Menu", "Save", "Save", "Confirm Save Slot 1?");
+        await player.sees("SLOT 1 - MANUAL SAVE");
+
+        await player.page.reload();
+        await player.tap("Load Game");
+        await player.sees("SLOT 1 - MANUAL SAVE Game Date: Mon Wk 1 Jan 2021");
+        await player.shot("load");
+        await player.tap("Load");
+        await player.sees("Advance Game");
+        assert.deepEqual(player.errors, []);
+    });
+}
+
+test("a second tab sees the first one's save and leaves it alone", async t => {
+    const context = await newDevice(t, devices.phone);
+    const first = await newGame(context, "ZUZ");
+    const second = await newGame(context, "ZAZ");
+    await first.tapEach("Game Menu", "Save", "Save", "Confirm Save Slot 1?");
+    await first.sees("SLOT 1 - MANUAL SAVE");
+
+    await second.tapEach("Game Menu", "Quit", "Tap here", "Load Game");
+    await second.sees("SLOT 1 - MANUAL SAVE");
+    await first.page.reload();
+    await first.tap("Load Game");
+    await first.sees("SLOT 1 - MANUAL SAVE");
+    await first.sees("SLOT 3 - AUTO SAVE");
+});
+
+test("a refused write is shown, and does not drop the career", async t => {
+    const player = await newGame(await newDevice(t, devices.phone), "ZUZ");
+    await player.page.evaluate(() => {
+        const {put} = IDBObjectStore.prototype;
+        IDBObjectStore.prototype.put = function (...what) {
+            return Object.assign(put.apply(this, what), {onsuccess: () => this.transaction.abort()});
+        };
+    });
+    await player.tapEach("Game Menu", "Quit", "Tap here");
+    assert.equal((await player.sees("Could not save the game: ")).colour, "#ff0000");
+
+    await player.tapEach("Tap here", "Load Game");
+    await player.sees("SLOT 3 - EMPTY");
+    assert.deepEqual(player.errors, []);
+});
+
+test("the screen follows a rotation", async t => {
+    const player = await newGame(await newDevice(t, devices.phone), "ZUZ");
+    await player.page.evaluate(() => document.exitFullscreen().catch(() => {}));
+    await player.page.setViewportSize({width: 405, height: 900});
+    await player.page.waitForFunction(() => window.lines.every(line => line.x < 405));
+    await player.tapEach("Event Calendar", "Main Menu");
+});
+
+test("a failed download gets a plain message", async t => {
+    const context = await newDevice(t, devices.phone);
+    await context.route("**/command_button.png", route => route.abort());
+    const player = await Player.open(context, server.url);
+    await player.page.getByText("Bell Time could not be loaded").waitFor();
+});
