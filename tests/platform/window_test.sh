@@ -6,7 +6,7 @@ game=$1
 if [[ -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
     said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" 2>&1) && exit 1
     grep "There is no display" <<<"$said"
-    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24" "$0" "$game"
+    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24 -noreset" "$0" "$game"
 fi
 
 data=$(mktemp -d)
@@ -18,8 +18,9 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$data"' EXIT
 # click X Y EVENT: until the game reports the event.
 click() {
     for _ in {1..60}; do
-        # SDL may replace its first window while it looks for a renderer.
-        xdotool search --name '^Bell Time$' windowmove 0 0 windowsize 1600 720 mousemove "$1" "$2" sleep 0.3 click 1 || true
+        # A window that is still opening misses what happens to it, so each try changes its size and moves the mouse anew.
+        xdotool search --name '^Bell Time$' windowmove 0 0 windowsize %1 1500 700 windowsize %1 1600 720 \
+            mousemove 5 5 sleep 0.2 mousemove "$1" "$2" sleep 0.2 click 1 || true
         sleep 0.3
         grep -qs "$3" "$data/belltime/analytics.log" && return
     done
