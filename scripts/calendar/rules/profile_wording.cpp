@@ -1,0 +1,20 @@
+#include "scripts/calendar/rules/profile_wording.h"
+
+#include "scripts/shell/rules/text.h"
+
+namespace belltime {
+
+std::string_view moraleWord(int morale) {
+    constexpr std::string_view words[bestMorale + 1] = {
+        "Very Unhappy", "Unhappy", "Disappointed", "Satisfied", "Optimistic", "Happy", "Very Happy",
+    };
+    return morale >= 0 && morale <= bestMorale ? words[morale] : "Null";
+}
+
+std::string profileTitle(const World& world, const Wrestler& wrestler, RankedIn list) {
+    const int place = list == RankedIn::league ? wrestler.ranking : wrestler.fedRanking.value();
+    const std::string employer = wrestler.isFreeAgent() ? "Free Agent" : world.fed[wrestler.fed].shortName;
+    return concat(place, ". ", wrestler.name, " (", employer, ")");
+}
+
+} // namespace belltime
