@@ -38,9 +38,8 @@ struct GameState : World, StaticTables {
     double eventTicketPrice = 0;
     double eventTVPPVPrice = 0;
     double eventHeat = 0; // the weighted sum while the card runs, then the weighted mean
-    double matchHeatDivider = 0;
     double eventTVRating = 0;
-    double ppvBuyRate = 0; // millions
+    double ppvBuyRate = 0; // millions, before the price has its effect
 
     // The segment just run.
     double matchHeat = 0;
