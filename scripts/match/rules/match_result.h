@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scripts/shell/rules/titles.h"
+#include "scripts/shell/state/game_state.h"
+
+// Questions about the match that has just ended.
+namespace belltime {
+
+inline bool isDraw(const GameState& game) {
+    return game.matchWinner == Corner::none;
+}
+
+inline bool wasSingles(const GameState& game) {
+    return game.segmentRunning().participants == 2;
+}
+
+// After a draw, red stands in the winners' place and blue in the losers'.
+inline Corner winningCorner(const GameState& game) {
+    return isDraw(game) ? Corner::red : game.matchWinner;
+}
+
+inline Corner losingCorner(const GameState& game) {
+    return game.matchWinner == Corner::blue ? Corner::red : Corner::blue;
+}
+
+// No belt is won by a team, in a draw or on a disqualification.
+inline bool canWinTitle(const GameState& game, Title title) {
+    return isAtStake(game.segmentRunning(), title) && wasSingles(game) && !isDraw(game) && game.winType != Finish::dq;
+}
+
+} // namespace belltime
