@@ -23,8 +23,13 @@ std::span<const SceneEntry> sceneList() {
         {"start_load_game", start_load_game},
 
         // Matches
+        {"tale_of_tape_singles", tale_of_tape_singles},
+        {"tale_of_tape_tag", tale_of_tape_tag},
+        {"match_result_singles", match_result_singles},
+        {"match_result_tag", match_result_tag},
 
         // Events
+        {"fed_event_run_promo", fed_event_run_promo},
 
         // The calendar and contracts
 

@@ -3,7 +3,6 @@
 #include "scripts/shell/state/one_based.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace belltime {
 namespace {
@@ -87,10 +86,7 @@ constexpr OneBased<std::string_view, commentaryLines> commentaryLine{{
 }};
 // clang-format on
 
-struct Blank {
-    std::string_view mark;
-    std::string_view name;
-};
+} // namespace
 
 // One pass over the line alone, so that a name which looks like a mark is still shown as it was typed.
 std::string fillIn(std::string_view line, std::initializer_list<Blank> blanks) {
@@ -104,8 +100,6 @@ std::string fillIn(std::string_view line, std::initializer_list<Blank> blanks) {
     }
     return sentence;
 }
-
-} // namespace
 
 std::optional<std::string> getCommentary(std::string_view attacker, std::string_view defender, std::string_view move,
                                          int line) {

@@ -32,10 +32,10 @@ std::string bioLine(const Wrestler& wrestler) {
                   wrestler.weight, "lbs. Age: ", wrestler.age, ". ", careerRecord(wrestler));
 }
 
-std::string teamName(const World& world, std::span<const MatchWrestler> team) {
+std::string teamName(const World& world, std::span<const MatchWrestler> team, std::string_view joint) {
     std::string name;
     for (const MatchWrestler& member : team) {
-        if (&member != &team.front()) name += " & ";
+        if (&member != &team.front()) name += joint;
         name += markedName(world.wrestler[member.license]);
     }
     return name;

@@ -14,8 +14,8 @@ std::string_view styleName(Style style);
 std::string careerRecord(const Wrestler& wrestler); // W12-L3-D1
 std::string bioLine(const Wrestler& wrestler);
 
-// Each member's marked name, joined by " & ".
-std::string teamName(const World& world, std::span<const MatchWrestler> team);
+// Each member's marked name.
+std::string teamName(const World& world, std::span<const MatchWrestler> team, std::string_view joint = " & ");
 
 std::string eventLabel(const GameState& game); // ZUZ TV
 
