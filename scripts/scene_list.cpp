@@ -34,6 +34,25 @@ std::span<const SceneEntry> sceneList() {
         // The calendar and contracts
 
         // Rosters and the league
+        {"list_feds", list_feds},
+        {"show_roster", show_roster},
+        {"reload_show_roster", reload_show_roster},
+        {"show_free_agents", show_free_agents},
+        {"reload_show_free_agents", reload_show_free_agents},
+        {"show_fed_stats", show_fed_stats},
+        {"show_stats", show_stats},
+        {"show_edit_wrestler", show_edit_wrestler},
+        {"show_fed_feuds", show_fed_feuds},
+        {"edit_fed_feud", edit_fed_feud},
+        {"show_fed_company_stats", show_fed_company_stats},
+        {"show_fed_company_events", show_fed_company_events},
+        {"show_fed_company_finances", show_fed_company_finances},
+        {"display_fed_event_chart", display_fed_event_chart},
+        {"display_fed_ppv_chart", display_fed_ppv_chart},
+        {"display_fed_all_time_chart", display_fed_all_time_chart},
+        {"display_rankings", display_rankings},
+        {"display_champions", display_champions},
+        {"display_records", display_records},
     };
     return list;
 }

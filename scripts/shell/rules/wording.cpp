@@ -41,8 +41,12 @@ std::string teamName(const World& world, std::span<const MatchWrestler> team, st
     return name;
 }
 
+std::string eventLabel(const Fed& fed, EventType type) {
+    return concat(fed.shortName, " ", type);
+}
+
 std::string eventLabel(const GameState& game) {
-    return concat(game.fed[game.activeFed].shortName, " ", game.eventType);
+    return eventLabel(game.fed[game.activeFed], game.eventType);
 }
 
 std::string staffNews(const World& world, std::string_view text) {

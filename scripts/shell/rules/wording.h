@@ -17,7 +17,8 @@ std::string bioLine(const Wrestler& wrestler);
 // Each member's marked name.
 std::string teamName(const World& world, std::span<const MatchWrestler> team, std::string_view joint = " & ");
 
-std::string eventLabel(const GameState& game); // ZUZ TV
+std::string eventLabel(const Fed& fed, EventType type); // ZUZ TV
+std::string eventLabel(const GameState& game);          // of the event that is on
 
 std::string staffNews(const World& world, std::string_view text);
 bool isStaffNews(std::string_view line);
