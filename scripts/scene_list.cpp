@@ -27,6 +27,8 @@ std::span<const SceneEntry> sceneList() {
         {"tale_of_tape_tag", tale_of_tape_tag},
         {"match_result_singles", match_result_singles},
         {"match_result_tag", match_result_tag},
+        {"run_match_singles", run_match_singles},
+        {"run_match_tag", run_match_tag},
 
         // Events
         {"fed_event_run_promo", fed_event_run_promo},

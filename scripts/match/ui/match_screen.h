@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scripts/shell/ui/page.h"
+
+#include <string_view>
+
+namespace belltime {
+
+// Plays the match of slot `matchRunning`, watched or simulated. A player at the event goes on to that result screen.
+void runMatch(Page& page, std::string_view resultScreen);
+
+} // namespace belltime
