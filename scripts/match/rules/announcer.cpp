@@ -1,6 +1,7 @@
 #include "scripts/match/rules/announcer.h"
 
 #include "scripts/match/rules/commentator.h"
+#include "scripts/match/rules/match_result.h"
 #include "scripts/match/rules/title_note.h"
 #include "scripts/shell/rules/text.h"
 #include "scripts/shell/rules/wording.h"
@@ -70,7 +71,7 @@ std::string_view finishWord(Finish finish) {
 Lines verdict(const MatchState& match) {
     const GameState& game = match.game;
     const std::string address = "Ladies and Gentlemen...";
-    if (game.matchWinner == Corner::none) {
+    if (isDraw(game)) {
         return {address,
                 game.winType == Finish::doubleCountout ? "the referee has counted both wrestlers out of the ring..."
                                                        : "the time limit has expired...",
@@ -84,9 +85,9 @@ Lines verdict(const MatchState& match) {
 void writeResult(MatchState& match) {
     const GameState& game = match.game;
     BookedSegment& segment = match.segment;
-    const Corner winner = winningSide(game);
-    const Corner loser = opposite(winner);
-    const std::string_view resultVerb = game.matchWinner == Corner::none ? " drew with " : " beat ";
+    const Corner winner = winningCorner(game);
+    const Corner loser = losingCorner(game);
+    const std::string_view resultVerb = isDraw(game) ? " drew with " : " beat ";
     segment.textMatchResult =
         concat(teamName(game, segment.team(winner)), resultVerb, teamName(game, segment.team(loser)));
     segment.textMatchOutcome = concat("by ", game.winType);
@@ -125,10 +126,6 @@ void announceResult(MatchState& match) {
     if (match.isWatched()) match.spectator->queueCommentary(Corner::none, verdict(match));
     writeResult(match);
     match.fightState = FightState::matchOver;
-}
-
-Corner winningSide(const GameState& game) {
-    return game.matchWinner == Corner::blue ? Corner::blue : Corner::red;
 }
 
 } // namespace belltime

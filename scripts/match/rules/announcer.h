@@ -13,7 +13,4 @@ void ringBell(MatchState& match);
 // Also writes the result into the card's slot, naming the champions as they were before the match.
 void announceResult(MatchState& match);
 
-// After a draw, red stands in the winner's place.
-Corner winningSide(const GameState& game);
-
 } // namespace belltime

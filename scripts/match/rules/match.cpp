@@ -4,6 +4,7 @@
 #include "scripts/match/rules/announcer.h"
 #include "scripts/match/rules/exchanges.h"
 #include "scripts/match/rules/falls.h"
+#include "scripts/match/rules/match_result.h"
 #include "scripts/match/rules/run_ins.h"
 #include "scripts/match/rules/tactics.h"
 #include "scripts/match/rules/tags.h"
@@ -37,11 +38,10 @@ void decideMove(MatchState& match) {
 }
 
 void settle(MatchState& match) {
-    const Corner winner = winningSide(match.game);
     match.fightState = FightState::postFight;
     settleMatch(match.game, match.random,
-                {.winnerIndex = match.side(winner).index,
-                 .loserIndex = match.side(opposite(winner)).index,
+                {.winnerIndex = match.side(winningCorner(match.game)).index,
+                 .loserIndex = match.side(losingCorner(match.game)).index,
                  .redCrowdHeat = match.red.crowdHeat,
                  .blueCrowdHeat = match.blue.crowdHeat});
 }

@@ -16,6 +16,11 @@ EffectiveStats effectiveStatsOf(const Wrestler& wrestler) {
     return {left(wrestler.strength), left(wrestler.speed), left(wrestler.skill), left(wrestler.workRate)};
 }
 
+Winner winnerOf(Corner corner) {
+    if (corner == Corner::none) return Winner::draw;
+    return corner == Corner::red ? Winner::red : Winner::blue;
+}
+
 } // namespace
 
 void calcEffectiveStats(MatchState& match) {
@@ -101,7 +106,7 @@ void spendTime(MatchState& match, int seconds) {
 void finishMatch(MatchState& match, Corner winner, Finish finish) {
     match.game.matchWinner = winner;
     match.game.winType = finish;
-    match.segment.bookedWinner = winner == Corner::none ? Winner::draw : winner == Corner::red ? Winner::red : Winner::blue;
+    match.segment.bookedWinner = winnerOf(winner);
     match.segment.bookedWinType = finish;
     match.fightState = FightState::fightOver;
 }

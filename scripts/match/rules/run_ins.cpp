@@ -16,8 +16,8 @@ constexpr int topOfRoster = 10;
 constexpr int minutesOfPatience = 3;
 constexpr int strikeDamage = 500;
 
-constexpr std::string_view rivalsEntrance =
-    "What's this... <outsider> is coming down to ringside! <target> had better keep one eye on the outside of the ring.";
+constexpr std::string_view rivalsEntrance = "What's this... <outsider> is coming down to ringside! <target> had better "
+                                            "keep one eye on the outside of the ring.";
 constexpr std::string_view strangersEntrance =
     "Hey, it's <outsider> coming down to ringside! He has no business being out here. What's he up to?";
 

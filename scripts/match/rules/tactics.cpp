@@ -74,9 +74,9 @@ constexpr Cheat ropeRake =
     rake("<attacker> rakes the head of <defender> along the top rope! And the referee didn't see a thing!",
          "<attacker> rakes the head of <defender> along the top rope, as the referee begs him to stop!");
 
-constexpr Cheat railRake = rake(
-    "<attacker> rakes the head of <defender> along the top of the guard rail! And the referee didn't see a thing!",
-    "<attacker> rakes the head of <defender> along the top of the guard rail, as the referee begs him to stop!");
+constexpr Cheat railRake =
+    rake("<attacker> rakes the head of <defender> along the top of the guard rail! And the referee didn't see a thing!",
+         "<attacker> rakes the head of <defender> along the top of the guard rail, as the referee begs him to stop!");
 
 bool isTempted(MatchState& match, int rating) {
     return match.random.between(1, 150) < rating;

@@ -1,5 +1,6 @@
 #include "scripts/match/rules/title_note.h"
 
+#include "scripts/match/rules/match_result.h"
 #include "scripts/shell/rules/commentary.h"
 
 namespace belltime {
@@ -57,9 +58,9 @@ std::optional<std::string> titleNote(const GameState& game, const Wrestler& winn
     const BookedSegment& segment = game.segmentRunning();
     const Belts atStake = Belts{segment.worldTitleMatch, segment.interTitleMatch} & (beltsOf(winner) | beltsOf(loser));
 
-    // Only a clean win takes a belt off a man.
-    const bool isCleanWin = game.matchWinner != Corner::none && game.winType != Finish::dq;
-    if (!isCleanWin && (atStake & beltsOf(loser)) != neither) return std::nullopt;
+    const Belts winnable{canWinTitle(game, Title::world), canWinTitle(game, Title::intercontinental)};
+    const bool loserKeepsHisBelt = (atStake & beltsOf(loser)) != (winnable & beltsOf(loser));
+    if (loserKeepsHisBelt) return std::nullopt;
 
     for (const TitleNote& note : titleNotes) {
         if (note.winnerHolds == beltsOf(winner) && note.loserHolds == beltsOf(loser) && note.atStake == atStake) {

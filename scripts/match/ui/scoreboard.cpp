@@ -38,8 +38,9 @@ Text& middleLabel(const Layer& layer, const Row& row, std::string words, Colour 
 Text& sideLabel(const Layer& layer, const Row& row, Corner corner, Colour colour, Fit fit = Fit::shrink) {
     const bool isRed = corner == Corner::red;
     const double left = isRed ? row.middle().x - middleMargin - row.sideWidth : row.middle().right() + middleMargin;
-    return layer.text("", {left, row.top, row.sideWidth, row.height},
-                      {.size = row.textSize, .colour = colour, .align = isRed ? Align::right : Align::left, .fit = fit});
+    return layer.text(
+        "", {left, row.top, row.sideWidth, row.height},
+        {.size = row.textSize, .colour = colour, .align = isRed ? Align::right : Align::left, .fit = fit});
 }
 
 } // namespace

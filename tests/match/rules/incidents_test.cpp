@@ -13,8 +13,8 @@ TEST(Tactics, FollowTheTwoMensAlignment) {
         int red;
         int blue;
         const char* act;
-    } cases[] = {{2, 2, "blows his nose"}, {-9, 5, "blows his nose"}, {3, 3, "points to"}, {-2, -3, "points to"},
-                 {3, 4, nullptr},          {-3, -4, nullptr}};
+    } cases[] = {{2, 2, "blows his nose"}, {-9, 5, "blows his nose"}, {3, 3, "points to"},
+                 {-2, -3, "points to"},    {3, 4, nullptr},           {-3, -4, nullptr}};
     for (const auto& each : cases) {
         TestMatch test;
         test.red.faceIndex = each.red;
@@ -169,8 +169,9 @@ TEST(OutsideAttacker, ComesDownProwlsAndStrikesOnceHisTargetIsOnTop) {
         EXPECT_EQ(test.heel.heat, isSeen ? 11 : 12);
         EXPECT_EQ(test.game.matchWinner, isSeen ? Corner::red : Corner::none);
         EXPECT_EQ(test.match.attackerSide, isSeen ? Corner::red : Corner::blue);
-        EXPECT_EQ(test.segment.textMatchResultExtra, isSeen ? "Heel attacked Red during the match, causing the DQ."
-                                                            : "Heel came to ringside and attacked Red during the match.");
+        EXPECT_EQ(test.segment.textMatchResultExtra, isSeen
+                                                         ? "Heel attacked Red during the match, causing the DQ."
+                                                         : "Heel came to ringside and attacked Red during the match.");
     }
 }
 

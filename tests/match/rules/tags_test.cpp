@@ -26,8 +26,8 @@ TEST(Tag, IsLikelierTheWearierTheManAndImpossibleFromSomePlaces) {
         double energy;
         Position position;
         double chance;
-    } cases[] = {{100, Position::standing, 0.1},    {50, Position::inCorner, 0.2}, {34, Position::standing, 1.0 / 3},
-                 {33, Position::standing, 0.5},     {33, Position::running, 0},    {33, Position::onMat, 0},
+    } cases[] = {{100, Position::standing, 0.1},  {50, Position::inCorner, 0.2}, {34, Position::standing, 1.0 / 3},
+                 {33, Position::standing, 0.5},   {33, Position::running, 0},    {33, Position::onMat, 0},
                  {33, Position::turnbuckleTop, 0}};
     TestMatch test(4);
     const Side start = test.match.red;
