@@ -1,0 +1,39 @@
+// bench [SECTION]: measures the game's balance and speed, and prints the figures of every section or of the one named.
+
+#include "tools/bench/match_figures.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+struct Section {
+    std::string_view name;
+    void (*print)();
+};
+
+constexpr Section sections[] = {
+    {"matches", belltime::printMatchFigures},
+};
+
+int explainUsage() {
+    std::cerr << "usage: bench [SECTION]\nsections:";
+    for (const Section& section : sections) std::cerr << ' ' << section.name;
+    std::cerr << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    if (argumentCount > 2) return explainUsage();
+
+    bool hasPrinted = false;
+    for (const Section& section : sections) {
+        if (argumentCount == 2 && section.name != arguments[1]) continue;
+        std::cout << "== " << section.name << '\n';
+        section.print();
+        hasPrinted = true;
+    }
+    return hasPrinted ? 0 : explainUsage();
+}
