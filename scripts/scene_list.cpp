@@ -31,7 +31,19 @@ std::span<const SceneEntry> sceneList() {
         {"run_match_tag", run_match_tag},
 
         // Events
+        {"fed_event", fed_event},
+        {"player_fed_event_venue", player_fed_event_venue},
+        {"player_fed_ppv_price", player_fed_ppv_price},
+        {"player_fed_event_book", player_fed_event_book},
+        {"player_fed_book_singles", player_fed_book_singles},
+        {"player_fed_book_tag", player_fed_book_tag},
+        {"player_fed_book_promo", player_fed_book_promo},
+        {"fed_event_show_card", fed_event_show_card},
+        {"run_card", run_card},
         {"fed_event_run_promo", fed_event_run_promo},
+        {"post_fight_tasks", post_fight_tasks},
+        {"fed_event_show_results", fed_event_show_results},
+        {"event_finances", event_finances},
 
         // The calendar and contracts
 
