@@ -46,6 +46,11 @@ std::span<const SceneEntry> sceneList() {
         {"event_finances", event_finances},
 
         // The calendar and contracts
+        {"daily_update", daily_update},
+        {"mid_game_offer_contract", mid_game_offer_contract},
+        {"fed_show_contract", fed_show_contract},
+        {"show_agent", show_agent},
+        {"show_physio", show_physio},
 
         // Rosters and the league
         {"list_feds", list_feds},

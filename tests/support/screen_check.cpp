@@ -69,6 +69,16 @@ double contrastOfLine(const OffScreen& screen, const Box& line, Colour ink) {
     return samples[samples.size() / 50];
 }
 
+// A line of news that has gone under a header or a footer is not there to be read.
+bool isCovered(const Lettering& lettering, const Box& line, const std::vector<Item>& items) {
+    const auto isItself = [&](const Item& item) { return item.shape == lettering.text; };
+    const auto coversIt = [&](const Item& item) {
+        return dynamic_cast<const Picture*>(item.shape) != nullptr && item.box().overlaps(line);
+    };
+    return lettering.scrolls() &&
+           std::any_of(std::find_if(items.begin(), items.end(), isItself), items.end(), coversIt);
+}
+
 void drawWithoutText(Harness& harness) {
     SdlCanvas& canvas = harness.device().canvas();
     canvas.beginFrame();
@@ -111,9 +121,11 @@ std::vector<std::string> layoutFaults(Harness& harness) {
 std::vector<std::string> contrastFaults(Harness& harness) {
     drawWithoutText(harness);
     std::vector<std::string> faults;
-    for (const Lettering& lettering : letteringOf(harness.items())) {
+    const std::vector<Item> items = harness.items();
+    for (const Lettering& lettering : letteringOf(items)) {
         if (lettering.isFaded() || lettering.text->text() == ">") continue;
         for (const Box& line : lettering.lines) {
+            if (isCovered(lettering, line, items)) continue;
             const double ratio = contrastOfLine(harness.screen(), line, lettering.text->style().colour);
             if (ratio < 3) faults.push_back(concat(lettering.quoted(), " has a contrast of ", fixed(ratio, 2)));
         }

@@ -8,9 +8,6 @@
 namespace belltime {
 namespace {
 
-constexpr int fitNeededForTv = 10;
-constexpr int fitNeededForPpv = 16;
-
 void recountFed(World& world, FedId id) {
     Fed& fed = world.fed[id];
     fed.injuredWrestlers = 0;

@@ -6,6 +6,9 @@
 
 namespace belltime {
 
+inline constexpr int fitNeededForTv = 10;
+inline constexpr int fitNeededForPpv = 16;
+
 struct ScheduledEvent {
     FedId fed;
     EventType type;
