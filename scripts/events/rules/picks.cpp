@@ -12,8 +12,8 @@ Picks::Picks(const GameState& game, int count, Place first)
 }
 
 WrestlerId Picks::idOf(int pick) const {
-    const Place last{game_.fed[game_.activeFed].wrestlers};
-    return wrestlerAt(game_, game_.activeFed, std::min(places_[pick], last));
+    const int last = game_.fed[game_.activeFed].wrestlers;
+    return wrestlerAt(game_, game_.activeFed, Place{std::min(places_[pick].value(), last)});
 }
 
 std::vector<WrestlerId> Picks::ids() const {

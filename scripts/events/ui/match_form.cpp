@@ -9,6 +9,7 @@ namespace belltime {
 namespace {
 
 constexpr double termsY = 574;
+constexpr double termPitch = 140;
 
 std::string timeLimitLabel(const BookedSegment& match) {
     return match.timeLimit == none ? "No Time Limit" : concat("Time Limit:\n", match.timeLimit, " mins");
@@ -51,18 +52,17 @@ void MatchForm::addVersus(double y) const {
 }
 
 void MatchForm::addTitleToggle(Title title, double x) {
-    const Button button(layer_, barButton, {}, {"", thenRefresh([this, title] { booking_.toggleTitle(title); })});
-    titleToggles_.push_back({title, button, x});
+    const auto toggle = [this, title] {
+        booking_.toggleTitle(title);
+        refresh();
+    };
+    titleToggles_.push_back({title, Button(layer_, barButton, {}, {"", toggle}), x});
 }
 
 void MatchForm::addTermsAndButtons(std::vector<Command> extra) {
-    const auto termButton = [this](double fromCentre, void (MatchBooking::*change)()) {
-        return Button(layer_, barButton, {centreX + fromCentre, termsY},
-                      {"", thenRefresh([this, change] { (booking_.*change)(); })});
-    };
-    terms_ = {{timeLimitLabel, termButton(-140, &MatchBooking::cycleTimeLimit)},
-              {disqualificationLabel, termButton(0, &MatchBooking::toggleDisqualifications)},
-              {countOutLabel, termButton(140, &MatchBooking::toggleCountOuts)}};
+    addTerm(centreX - termPitch, timeLimitLabel, &MatchBooking::cycleTimeLimit);
+    addTerm(centreX, disqualificationLabel, &MatchBooking::toggleDisqualifications);
+    addTerm(centreX + termPitch, countOutLabel, &MatchBooking::toggleCountOuts);
 
     const auto confirm = [this] {
         booking_.confirm();
@@ -74,11 +74,12 @@ void MatchForm::addTermsAndButtons(std::vector<Command> extra) {
     refresh();
 }
 
-Action MatchForm::thenRefresh(Action change) {
-    return [this, change = std::move(change)] {
-        change();
+void MatchForm::addTerm(double x, TermLabel label, void (MatchBooking::*change)()) {
+    const auto press = [this, change] {
+        (booking_.*change)();
         refresh();
     };
+    terms_.push_back({label, Button(layer_, barButton, {x, termsY}, {"", press})});
 }
 
 void MatchForm::refresh() const {

@@ -34,12 +34,13 @@ private:
         Button button;
         double x;
     };
+    using TermLabel = std::string (*)(const BookedSegment&);
     struct Term {
-        std::string (*label)(const BookedSegment&);
+        TermLabel label;
         Button button;
     };
 
-    Action thenRefresh(Action change);
+    void addTerm(double x, TermLabel label, void (MatchBooking::*change)());
     void refresh() const;
     void refresh(const TitleToggle& toggle) const;
 
