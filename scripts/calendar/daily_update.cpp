@@ -8,7 +8,6 @@
 namespace belltime {
 namespace {
 
-constexpr Box header{0, wholeArea.y, screen.width, 170};
 constexpr Box footer{0, wholeArea.bottom() - 221, screen.width, 221};
 constexpr int newsLines = 18;
 
@@ -32,7 +31,7 @@ private:
         if (touch.phase == platform::Touch::Phase::began) offsetAtTouch_ = list_.group().offset().y;
         if (touch.phase != platform::Touch::Phase::moved) return;
 
-        const double limit = std::max(header.bottom() - newsflash_.top(), 0.0);
+        const double limit = std::max(newsflashHeader.bottom() - newsflash_.top(), 0.0);
         list_.group().setOffset({0, std::clamp(offsetAtTouch_ + touch.position.y - touch.start.y, 0.0, limit)});
     }
 
@@ -52,8 +51,7 @@ void scenes::daily_update(Page& page) {
     newsroom.background("wrestling_daily_update_bkgnd.jpg");
     page.scene.keep<DailyNews>(newsroom, news);
 
-    page.picture("wrestling_daily_update_header.jpg", header);
-    page.dateCorner();
+    showNewsflashHeader(page);
     page.picture("wrestling_daily_update_footer.jpg", footer);
     bottomButtonBar(page, {{"Continue", page.linkTo("game")}});
     page.whenAutoPlaying(Millis{1000}, page.linkTo("game"));

@@ -12,8 +12,7 @@ void showNews(Page& page, const NewsQueue& news) {
     const Newsflash newsflash(newsScreen,
                               {.lines = 9, .baseLine = 660, .gap = 20, .textSize = 34, .align = Align::centre});
     for (const std::string& line : news) newsflash.addNewsflashLine(line);
-    newsScreen.picture("wrestling_daily_update_header.jpg", {0, wholeArea.y, screen.width, 170});
-    page.dateCorner();
+    showNewsflashHeader(page);
     newsScreen.group().on(platform::Touch::Phase::began, page.linkTo("run_card"));
 }
 

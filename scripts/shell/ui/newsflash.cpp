@@ -2,6 +2,11 @@
 
 namespace belltime {
 
+void showNewsflashHeader(const Page& page) {
+    page.picture("wrestling_daily_update_header.jpg", newsflashHeader);
+    page.dateCorner();
+}
+
 Newsflash::Newsflash(const Layer& layer, const NewsflashShape& shape) : shape_(shape) {
     const TextStyle style{shape.textSize, textColourWhite, shape.align, Anchor::bottom, Fit::wrap};
     for (int line = 0; line < shape.lines; ++line) {

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "scripts/shell/ui/layer.h"
+#include "scripts/shell/ui/page.h"
 
 #include <string>
 #include <vector>
 
 namespace belltime {
+
+inline constexpr Box newsflashHeader{0, wholeArea.y, screen.width, 170};
+
+// With today's date. Drawn after the news, which may run up under it.
+void showNewsflashHeader(const Page& page);
 
 struct NewsflashShape {
     int lines = 0;
