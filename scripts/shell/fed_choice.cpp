@@ -8,6 +8,7 @@ namespace {
 
 constexpr double labelWidth = 190;
 constexpr double fedWidth = 330;
+constexpr ButtonLook fedButton{wideButton.picture, {314, 120}, 28, 12}; // the longest name takes two lines
 
 std::string nameAndBuzz(const World& world, WrestlerId id) {
     return concat(world.wrestler[id].name, "\nBuzz: ", world.wrestler[id].heat);
@@ -40,7 +41,7 @@ void scenes::fed_choice(Page& page) {
 
     std::size_t column = 0;
     for (const Fed& fed : world.fed) {
-        Button(page, wideButton, {topRow.box(++column).centre().x, 160},
+        Button(page, fedButton, {topRow.box(++column).centre().x, 152},
                {concat(fed.shortName, "\n", fed.name), [&page, id = fed.index] { choose(page, id); }});
     }
 }
