@@ -1,5 +1,7 @@
 #include "platform/json_writer.h"
 
+#include "platform/check.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -60,6 +62,7 @@ JsonWriter& JsonWriter::integer(std::int64_t value) {
 }
 
 JsonWriter& JsonWriter::number(double value) {
+    check(std::isfinite(value), "a number that is written can be read back");
     if (std::abs(value) < 1e15 && value == std::trunc(value)) return integer(static_cast<std::int64_t>(value));
 
     char digits[32];
