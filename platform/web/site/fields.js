@@ -11,7 +11,8 @@ export class Fields {
         this.#loop = loop;
     }
 
-    show({left, top, scale, fields}) {
+    show({left, top, scale, width, height, fields}) {
+        Object.assign(this.#holder.style, {width: `${width}px`, height: `${height}px`});
         this.#holder.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
         for (const [id, input] of this.#inputs) {
             if (fields.some(field => field.id === id)) continue;
