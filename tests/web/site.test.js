@@ -85,6 +85,17 @@ test("a refused write is shown, and does not drop the career", async t => {
     assert.deepEqual(player.errors, []);
 });
 
+test("saves that cannot be looked for do not pass for empty", async t => {
+    const context = await newDevice(t, devices.phone);
+    await context.addInitScript(() => IDBObjectStore.prototype.getAllKeys = () => {
+        throw new DOMException("Connection lost", "UnknownError");
+    });
+    const player = await newGame(context, "ZUZ");
+    await player.tapEach("Game Menu", "Save", "Save", "Confirm Save Slot 1?");
+    await player.sees("SLOT 1 - MANUAL SAVE");
+    await player.sees("SLOT 2 - DAMAGED");
+});
+
 test("the screen follows a rotation", async t => {
     const player = await newGame(await newDevice(t, devices.phone), "ZUZ");
     await player.page.evaluate(() => document.exitFullscreen().catch(() => {}));

@@ -18,13 +18,18 @@ function openDatabase() {
 export class Saves {
     #loop;
     #files = new Map();
+    #isListed = true; // whether a file that is not among them is known to be missing
     #lastWrite = Promise.resolve();
     #tabs = new BroadcastChannel("belltime saves");
 
     // A browser that refuses storage still gets a game: its slots are empty, and each write says why it failed.
+    // One that only fails to look may be holding a career, so its slots must not pass for empty.
     static async open(loop) {
         const saves = new Saves(loop);
-        const names = await saves.#inTransaction("readonly", files => files.getAllKeys()).catch(() => []);
+        const names = await saves.#inTransaction("readonly", files => files.getAllKeys()).catch(error => {
+            saves.#isListed = error?.name === "SecurityError";
+            return [];
+        });
         await Promise.all(names.map(name => saves.#refresh(name)));
         return saves;
     }
@@ -36,7 +41,7 @@ export class Saves {
 
     // Undefined for a missing file, and anything but a text for one that cannot be read.
     read(name) {
-        return this.#files.get(name);
+        return this.#isListed || this.#files.has(name) ? this.#files.get(name) : null;
     }
 
     write(name, text) {
