@@ -14,6 +14,7 @@ constexpr double columnWidth = 560;
 constexpr double leftColumn = centreX - columnWidth - 8;
 constexpr double rightColumn = centreX + 8;
 constexpr double labelWidth = 330;
+constexpr double legendWidth = 160;
 constexpr Size fieldSize{90, 50};
 
 constexpr Point resting{0, 0};
@@ -59,6 +60,17 @@ constexpr LabelledEntry labelledEntries[] = {
     {Entry::workRate, "Work Rate (1-20):", panelAt(rightColumn, 7)},
 };
 
+// A faulty entry has a red frame as well as red text, since it may be empty.
+struct Field {
+    TextField* input = nullptr;
+    platform::Plate* redFrame = nullptr;
+
+    void markFaulty(bool isFaulty) const {
+        input->setColour(isFaulty ? textColourRed : textColourBlack);
+        redFrame->setVisible(isFaulty);
+    }
+};
+
 class WrestlerEditor {
 public:
     explicit WrestlerEditor(Page& page)
@@ -82,24 +94,31 @@ private:
 
         for (const LabelledEntry& each : labelledEntries) {
             groupScroll_.panel(each.panel);
-            groupScroll_.text(each.label, {each.panel.x, each.panel.y, labelWidth, each.panel.height},
-                              {.align = Align::right});
+            addLabel(each);
             addField(each.entry, fieldOn(each.panel));
         }
         addField(Entry::heightIns, fieldOn(heightPanel, 1));
     }
 
+    void addLabel(const LabelledEntry& each) {
+        const bool isLegend = each.entry == Entry::style;
+        const double width = isLegend ? legendWidth : labelWidth;
+        groupScroll_.text(each.label, {each.panel.x + labelWidth - width, each.panel.y, width, each.panel.height},
+                          {.align = isLegend ? Align::left : Align::right});
+    }
+
     void addField(Entry entry, const Box& box) {
-        TextField& field =
-            groupScroll_.group().addField(box, entry == Entry::name ? Keyboard::text : Keyboard::numeric);
-        field.onEvent([this, isUnderKeyboard = box.y > screen.centre().y](TextField::Event event) {
+        platform::Group& group = groupScroll_.group();
+        platform::Plate& redFrame = group.addPlate(box.inset(-4, -4), textColourRed, 12);
+        TextField& input = group.addField(box, entry == Entry::name ? Keyboard::text : Keyboard::numeric);
+        input.onEvent([this, isUnderKeyboard = box.y > screen.centre().y](TextField::Event event) {
             if (event != TextField::Event::began) {
                 slideBack();
             } else if (isUnderKeyboard) {
                 slideUp();
             }
         });
-        fields_[entry] = &field;
+        fields_[entry] = {&input, &redFrame};
     }
 
     // Going straight from one low field to another finds the screen still up, and keeps it there.
@@ -119,8 +138,8 @@ private:
     void reset() {
         const WrestlerForm stored = formOf(wrestler_);
         for (const Entry entry : WrestlerForm::keys()) {
-            fields_[entry]->setText(stored[entry]);
-            fields_[entry]->setColour(textColourBlack);
+            fields_[entry].input->setText(stored[entry]);
+            fields_[entry].markFaulty(false);
         }
     }
 
@@ -128,8 +147,8 @@ private:
         dismissKeyboard(); // so that every red entry is in view
         WrestlerForm typed;
         for (const Entry entry : WrestlerForm::keys()) {
-            typed[entry] = fields_[entry]->text();
-            fields_[entry]->setColour(isValidEntry(entry, typed[entry]) ? textColourBlack : textColourRed);
+            typed[entry] = fields_[entry].input->text();
+            fields_[entry].markFaulty(!isValidEntry(entry, typed[entry]));
         }
         if (editWrestler(wrestler_, page_.random, typed)) page_.goTo("show_fed_stats");
     }
@@ -137,7 +156,7 @@ private:
     Page& page_;
     Wrestler& wrestler_;
     Layer groupScroll_;
-    ByEntry<TextField*> fields_;
+    ByEntry<Field> fields_;
 };
 
 } // namespace

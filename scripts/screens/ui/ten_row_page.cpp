@@ -16,7 +16,7 @@ Table tableOf(const Page& page, const std::vector<ListColumn>& columns) {
     std::vector<Column> all{labelColumn(76), {"", injuryMarker.width}};
     for (const ListColumn& column : columns) all.push_back({"", column.width, column.align});
     all.push_back(buttonColumn());
-    return {page, {.top = 14, .rowHeight = 61}, std::move(all)};
+    return {page, {.top = 14, .rowHeight = 61, .fit = Fit::wrapAndShrink}, std::move(all)};
 }
 
 void addEmptyRow(Table& table, int place, const std::vector<ListColumn>& columns) {
