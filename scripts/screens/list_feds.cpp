@@ -12,11 +12,9 @@ constexpr std::size_t rosterColumn = 2;
 constexpr std::size_t statsColumn = 3;
 constexpr std::size_t feudsColumn = 4;
 
-Action openFed(Page& page, FedId fed, std::string_view module) {
-    return [&page, fed, module] {
-        page.game.activeFed = fed;
-        page.goTo(module);
-    };
+void openFed(Page& page, FedId fed, std::string_view module) {
+    page.game.activeFed = fed;
+    page.goTo(module);
 }
 
 void openFreeAgents(Page& page) {
@@ -30,8 +28,9 @@ void addFedRow(Page& page, Table& table, const Fed& fed) {
     const Cell name{concat(fed.shortName, " - ", fed.name), fedColour(id, page.game.playerFed)};
     const Table::Row row = table.addRow({name, concat(fed.wrestlers)});
     row.button(rosterColumn, {"Roster", linkToBlockPage(page, id, 0)});
-    row.button(statsColumn, {"Stats", openFed(page, id, "show_fed_company_stats")});
-    if (id == page.game.playerFed) row.button(feudsColumn, {"Feuds", openFed(page, id, "show_fed_feuds")});
+    row.button(statsColumn, {"Stats", [&page, id] { openFed(page, id, "show_fed_company_stats"); }});
+    if (id != page.game.playerFed) return;
+    row.button(feudsColumn, {"Feuds", [&page, id] { openFed(page, id, "show_fed_feuds"); }});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "scripts/screens/rules/wrestler_form.h"
 #include "scripts/shell/rules/text.h"
 #include "scripts/shell/ui/button.h"
+#include "tests/events/booker.h"
 #include "tests/screens/reading.h"
 
 namespace belltime {
@@ -110,6 +111,23 @@ TEST(FeudScreens, StartListAndEndAFeud) {
 
     player.tap("Edit", 4).tap("End\nFeud").tap("Feuds");
     EXPECT_TRUE(seesRow(player, {"5.", "-", "-", "-", "-", "-", "Edit"}));
+}
+
+TEST(FeudScreens, AFeudStartedInTheEditorIsPlayedOutOnTheNextShow) {
+    Booker player(EventType::tv);
+    const std::string red = player.at(1).name;
+    const std::string blue = player.at(2).name;
+    player.tap("Feds").tap("Feuds").tap("Edit").tap("Start\nFeud").tap("Main\nMenu");
+
+    player.openBooking().tap("Select\nMatch");
+    EXPECT_TRUE(player.seesPart("He's currently feuding with " + blue));
+    player.tap("Confirm\nMatch").tap("Select\nMatch").tap("Video Promo").tap("Confirm\nPromo");
+    player.bookDownTo(1).tap("Sim\nEvent");
+    EXPECT_EQ(player.game().bookedMatch[7].bookedOutsideAttacker, player.at(2).licenseNo) << "the rival of the promo";
+
+    const Feud& feud = player.zuzFed().feud[FeudSlot{1}];
+    EXPECT_GT(feud.buzz, 0);
+    EXPECT_TRUE(seesRow(player.goTo("show_fed_feuds"), {"1.", red + " v " + blue, fixed(feud.buzz, 2), "0", "2", "0"}));
 }
 
 } // namespace

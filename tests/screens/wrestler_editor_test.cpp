@@ -1,4 +1,5 @@
 #include "scripts/shell/rules/text.h"
+#include "scripts/shell/rules/wording.h"
 #include "tests/screens/reading.h"
 
 namespace belltime {
@@ -114,6 +115,17 @@ TEST_F(WrestlerEditorScreen, AnOddNameIsKeptAsTyped) {
     wrestler.name = "Unsaved";
     player.tap("Back").tap("Load").tap("Load").tap("Confirm\n  Load\nSlot 1?");
     EXPECT_TRUE(player.tap("Feds").tap("Roster").seesPart(name));
+
+    player.game().playerFed = ruv; // so that the computer books tonight's card
+    player.tap("Main\nMenu").tap("Advance\nGame").tap("Continue");
+    player.game().bookedMatch[1].matchWrestler[1].license = wrestler.licenseNo;
+    player.tap("Attend\nEvent").tap("Watch\nFight");
+    const auto inASentence =
+        testing::AllOf(testing::HasSubstr(name), testing::Ne(name), testing::Ne(markedName(wrestler)));
+    for (int line = 0; line < 30 && !testing::Value(player.texts(), testing::Contains(inASentence)); ++line)
+        player.wait(2000);
+    EXPECT_THAT(player.texts(), testing::Contains(inASentence));
+    EXPECT_EQ(player.scene(), "run_match_singles");
 }
 
 } // namespace
