@@ -22,8 +22,8 @@ struct Row {
     Box middle() const { return across(top, height, middleWidth); }
 };
 
-constexpr Row eventRow{3, 32, 28};
-constexpr Row dateRow{34, 27, 24};
+constexpr Row eventRow{6, 30, 26};
+constexpr Row dateRow{36, 27, 24};
 constexpr Row headerRow{64, 58, 25};
 constexpr Row clockRow{124, 36, 32};
 constexpr Row nameRow{70, 84, 54, 458};
