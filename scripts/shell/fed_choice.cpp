@@ -8,7 +8,7 @@ namespace {
 
 constexpr double labelWidth = 190;
 constexpr double fedWidth = 330;
-constexpr ButtonLook fedButton{wideButton.picture, {314, 120}, 28, 12}; // the longest name takes two lines
+constexpr ButtonLook fedButton{"button_300x100.png", {314, 120}, 28, 12}; // the longest name takes two lines
 
 std::string nameAndBuzz(const World& world, WrestlerId id) {
     return concat(world.wrestler[id].name, "\nBuzz: ", world.wrestler[id].heat);

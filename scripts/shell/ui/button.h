@@ -17,7 +17,6 @@ struct ButtonLook {
 
 inline constexpr ButtonLook barButton{"button_115x80.png", {115, 80}, 22};
 inline constexpr ButtonLook rowButton{"button_115x60.png", {115, 60}};
-inline constexpr ButtonLook wideButton{"button_300x100.png", {300, 100}, 28, 12};
 inline constexpr ButtonLook commandButton{"command_button.png", {230, 190}, 36, 16};
 inline constexpr ButtonLook backArrow{"button_115x80_back.png", {115, 80}};
 inline constexpr ButtonLook forwardArrow{"button_115x80_fwd.png", {115, 80}};
