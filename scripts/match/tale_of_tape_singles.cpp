@@ -19,7 +19,7 @@ void scenes::tale_of_tape_singles(Page& page) {
     };
     compare("- Height -", [](const Wrestler& man) { return concat(man.heightFt, "ft ", man.heightIns, "ins "); });
     compare("- Weight -", [](const Wrestler& man) { return concat(man.weight, "lbs"); });
-    compare("- Fights -", [](const Wrestler& man) { return man.wins + man.losses + man.draws; });
+    compare("- Fights -", &Wrestler::matches);
     compare("- Wins -", &Wrestler::wins);
     compare("- Losses -", &Wrestler::losses);
     compare("- Draws -", &Wrestler::draws);

@@ -17,10 +17,10 @@ std::string combinedWeight(const GameState& game, Corner corner) {
 } // namespace
 
 void scenes::tale_of_tape_tag(Page& page) {
-    showTaleOfTape(page, {.top = 220, .height = 210, .textSize = 44}, "run_match_tag");
+    showTaleOfTape(page, {.top = 300, .height = 190, .textSize = 44}, "run_match_tag");
 
     // With columns as wide as the offset, each weight stands under the middle of its team.
-    Comparison tape(page, {.top = 460, .rowHeight = 76, .textSize = 34}, cornerOffset, cornerOffset);
+    Comparison tape(page, {.top = 514, .rowHeight = 76, .textSize = 34}, cornerOffset, cornerOffset);
     tape.addRow("- Combined Weight -", combinedWeight(page.game, Corner::red), combinedWeight(page.game, Corner::blue));
 }
 

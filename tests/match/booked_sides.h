@@ -28,7 +28,8 @@ inline Feud& makeRivals(World& world, Wrestler& one, Wrestler& other, double buz
     one.rival = other.licenseNo;
     other.rival = one.licenseNo;
     one.currentFeud = other.currentFeud = slot;
-    return world.fed[one.fed].feud[slot] = {.red = one.licenseNo, .blue = other.licenseNo, .buzz = buzz, .active = true};
+    return world.fed[one.fed].feud[slot] = {
+               .red = one.licenseNo, .blue = other.licenseNo, .buzz = buzz, .active = true};
 }
 
 } // namespace belltime

@@ -34,9 +34,9 @@ TEST(TaleOfTheTape, ComparesTwoWrestlers) {
     EXPECT_EQ(player.colourOf("Duke Marlow"), textColourBlue);
     const std::vector<std::string> texts = player.texts();
     EXPECT_EQ(texts.at(9), "6ft 0ins ");
-    EXPECT_THAT(std::vector(texts.begin() + 15, texts.begin() + 27),
-                ElementsAre("51", "- Fights -", "0", "30", "- Wins -", "0", "20", "- Losses -", "0", "1", "- Draws -",
-                            "0"));
+    EXPECT_THAT(
+        std::vector(texts.begin() + 15, texts.begin() + 27),
+        ElementsAre("51", "- Fights -", "0", "30", "- Wins -", "0", "20", "- Losses -", "0", "1", "- Draws -", "0"));
 }
 
 TEST(TaleOfTheTape, WeighsTwoTeams) {
@@ -58,6 +58,21 @@ TEST(TaleOfTheTape, CyclesTheCommentarySpeed) {
         player.tap(concat("Commentary\nSpeed\n(", seconds, " secs)"));
     }
     EXPECT_EQ(player.game().commentarySpeed, 1.5);
+}
+
+TEST(TaleOfTheTape, OpensTheMatchToBeWatchedOrSimulated) {
+    for (const std::string kind : {"singles", "tag"}) {
+        const std::vector<std::string> names(kind == "tag" ? 4 : 2, "Rex Steel");
+        auto watcher = atMatch(names);
+        watcher.game().watchFight = false;
+        EXPECT_EQ(watcher.goTo("tale_of_tape_" + kind).tap("Watch\nFight").scene(), "run_match_" + kind);
+        EXPECT_TRUE(watcher.seesPart("Ladies and Gentlemen"));
+
+        auto skipper = atMatch(names);
+        EXPECT_EQ(skipper.goTo("tale_of_tape_" + kind).tap("Sim\nFight").scene(), "match_result_" + kind);
+        EXPECT_TRUE(skipper.game().attendEvent);
+        EXPECT_EQ(entrant(skipper, 1).matches(), 1);
+    }
 }
 
 TEST(MatchResult, PutsTheWinnerFirstInHisOwnColour) {

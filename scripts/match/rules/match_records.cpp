@@ -98,7 +98,7 @@ void checkSinglesRecords(GameState& game) {
 }
 
 void checkMostMatchesRecord(World& world, const Wrestler& wrestler) {
-    challengeRecord(world, Record::mostMatches, wrestler, wrestler.wins + wrestler.losses + wrestler.draws);
+    challengeRecord(world, Record::mostMatches, wrestler, wrestler.matches());
 }
 
 Age recordAge(const WorldRecord& row) {

@@ -3,8 +3,6 @@
 #include "scripts/match/ui/segment_heading.h"
 #include "scripts/shell/rules/text.h"
 
-#include <algorithm>
-
 namespace belltime {
 namespace {
 
@@ -12,12 +10,12 @@ constexpr Box story = across(108, 424, 1220);
 constexpr Box buzz = across(544, 68, 480);
 constexpr double plateHeight = 92;
 constexpr double plateMargin = 12;
-constexpr double sentenceSize = 34;
+constexpr double sentenceSize = 32;
 
 double heightOf(const ReportLine& line) {
     if (line.corner != Corner::none) return plateHeight + 2 * plateMargin;
-    const auto breaks = static_cast<double>(std::count(line.text.begin(), line.text.end(), '\n'));
-    return breaks == 0 ? 48 : (breaks + 1) * 54;
+    const bool hasTwoLines = line.text.find('\n') != std::string::npos;
+    return hasTwoLines ? 104 : 48;
 }
 
 void tellStory(const Page& page, const std::vector<ReportLine>& lines, const NameLook& names) {

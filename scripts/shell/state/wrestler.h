@@ -126,6 +126,7 @@ struct Wrestler {
     WrestlerId licenseNo = nobody; // his own index
     bool happyWithPlayer = true;
 
+    int matches() const { return wins + losses + draws; }
     bool isFreeAgent() const { return fed == freeAgency; }
     bool operator==(const Wrestler&) const = default;
 };

@@ -14,8 +14,8 @@ TEST(MatchHistory, KeepsTheLastFiveMatchesAndAveragesThem) {
     awardTitle(match.game, zuz, Title::intercontinental, match.red.licenseNo);
     match.game.eventType = EventType::ppv;
     match.settle();
-    EXPECT_EQ(match.blue.history[1], (MatchHistoryEntry{"Red (IC)", WinLoss::loss, Finish::pinfall, "Non-Title Match", 1,
-                                                        Month::jan, 2021, 5.62, "ZUZ PPV"}));
+    EXPECT_EQ(match.blue.history[1], (MatchHistoryEntry{"Red (IC)", WinLoss::loss, Finish::pinfall, "Non-Title Match",
+                                                        1, Month::jan, 2021, 5.62, "ZUZ PPV"}));
     EXPECT_EQ(match.blue.heat, 3.12);
 }
 
@@ -116,8 +116,8 @@ TEST(Injuries, GrowWithThePunishmentBeyondAMansLimit) {
         std::vector<int> draws;
         std::string_view injury;
     } cases[] = {
-        {-60, {}, uninjured},           {-61, {41}, uninjured},         {-260, {40}, "a concussion"},
-        {-260.5, {1}, "a broken nose"}, {-3060, {1}, "a broken jaw"},   {-5060, {1}, "a fractured skull"},
+        {-60, {}, uninjured},           {-61, {41}, uninjured},       {-260, {40}, "a concussion"},
+        {-260.5, {1}, "a broken nose"}, {-3060, {1}, "a broken jaw"}, {-5060, {1}, "a fractured skull"},
         {-5061, {1}, "a broken neck"},
     };
     for (const auto& expected : cases) {
