@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
                                  rewritten(olderSave(older.game), {{"worldRecord", 0}})};
     int number = 0;
     for (const std::string& seed : seeds) {
-        if (!readSaveTable(seed) || !corpus.write(std::to_string(++number), seed)) return 1;
+        bool isWritten = false;
+        corpus.write(std::to_string(++number), seed, [&](const platform::Status& status) { isWritten = bool(status); });
+        if (!isWritten || !readSaveTable(seed)) return 1;
     }
     return 0;
 }
