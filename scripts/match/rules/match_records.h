@@ -11,7 +11,7 @@ struct Age {
     int months = 0;
     int weeks = 0;
 
-    auto operator<=>(const Age&) const = default;
+    auto operator<=>(const Age&) const = default; // NOLINT(modernize-use-nullptr): the 0 is the compiler's own
 };
 
 Age ageOnDate(const Wrestler& wrestler, const Calendar& today);
