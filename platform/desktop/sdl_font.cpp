@@ -18,9 +18,10 @@ Result<std::unique_ptr<SdlFont>> SdlFont::open(const std::filesystem::path& file
     return font;
 }
 
-SdlFont::SdlFont(std::filesystem::path file) : file_(std::move(file)) {
+SdlFont::SdlFont(const std::filesystem::path& file)
+    : file_(static_cast<char*>(SDL_LoadFile(file.c_str(), &fileSize_))) {
     TTF_Init();
-    ruler_ = openFace(rulerSize * 10);
+    if (file_) ruler_ = openFace(rulerSize * 10);
 }
 
 SdlFont::~SdlFont() {
@@ -32,7 +33,8 @@ SdlFont::~SdlFont() {
 sdl::Owned<TTF_Font> SdlFont::openFace(int tenthsOfPixel) const {
     // Sizes can only be whole points, so the size goes into the resolution: one point at 72n dpi is n pixels.
     const auto dpi = static_cast<unsigned>(std::lround(tenthsOfPixel * 7.2));
-    sdl::Owned<TTF_Font> face(TTF_OpenFontDPI(file_.c_str(), 1, dpi, dpi));
+    SDL_RWops* const source = SDL_RWFromConstMem(file_.get(), static_cast<int>(fileSize_));
+    sdl::Owned<TTF_Font> face(TTF_OpenFontDPIRW(source, SDL_TRUE, 1, dpi, dpi));
     // Hinting would change the letters' widths from one size to the next.
     if (face) TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;

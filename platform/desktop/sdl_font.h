@@ -19,7 +19,7 @@ public:
 
     static Result<std::unique_ptr<SdlFont>> open(const std::filesystem::path& file);
 
-    explicit SdlFont(std::filesystem::path file);
+    explicit SdlFont(const std::filesystem::path& file);
     SdlFont(const SdlFont&) = delete;
     SdlFont& operator=(const SdlFont&) = delete;
     ~SdlFont() override;
@@ -30,7 +30,9 @@ public:
 private:
     sdl::Owned<TTF_Font> openFace(int tenthsOfPixel) const;
 
-    std::filesystem::path file_;
+    // The file is held in memory, or every pair of letters that is measured would go back to the disk for its kerning.
+    std::size_t fileSize_ = 0;
+    sdl::Owned<char> file_;
     sdl::Owned<TTF_Font> ruler_;
     std::map<int, sdl::Owned<TTF_Font>> faces_; // by size, each with its own glyphs ready drawn
 };
