@@ -41,6 +41,7 @@ void App::changeScene() {
     sceneName_ = std::move(*nextScene_);
     nextScene_.reset();
     ++visits_;
+    if (sceneObserver_) sceneObserver_();
 
     scene_ = std::make_unique<Scene>(stage_.addGroup(), device_.clock());
     builders_.at(sceneName_)(*scene_);

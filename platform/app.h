@@ -61,6 +61,9 @@ public:
     void draw(Canvas& canvas) { root_.draw(canvas); }
     std::vector<Item> visibleItems() { return root_.visibleItems(); }
 
+    // For tools: hears of every scene as it is entered, even one that leaves before it is drawn.
+    void onSceneEntered(Action observer) { sceneObserver_ = std::move(observer); }
+
 private:
     struct Finger {
         std::weak_ptr<TouchHandler> handler; // expires with its node, so a touch never reaches the next screen
@@ -88,6 +91,7 @@ private:
     std::optional<std::string> nextScene_;
     std::unique_ptr<Scene> scene_;
     std::uint64_t visits_ = 0;
+    Action sceneObserver_;
     Finger finger_;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/app.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/off_screen.h"
-#include "tests/support/scratch_folder.h"
+#include "tools/harness/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scripts/shell/ui/look.h"
-#include "tests/support/scratch_folder.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/scratch_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 // bench [SECTION]: measures the game's balance and speed, and prints the figures of every section or of the one named.
 
+#include "tools/bench/long_run_figures.h"
 #include "tools/bench/match_figures.h"
+#include "tools/bench/screen_figures.h"
 
 #include <iostream>
 #include <string_view>
@@ -13,7 +15,10 @@ struct Section {
 };
 
 constexpr Section sections[] = {
-    {"matches", belltime::printMatchFigures},
+    {"memory", belltime::printMemoryFigures}, // first, before the others have left their mark on the process
+    {"opening", belltime::printOpeningFigures}, {"touches", belltime::printTouchFigures},
+    {"saves", belltime::printSaveFigures},      {"years", belltime::printYearFigures},
+    {"idle", belltime::printIdleFigures},       {"matches", belltime::printMatchFigures},
 };
 
 int explainUsage() {

@@ -17,6 +17,7 @@ platform::Result<std::unique_ptr<Harness>> Harness::open(const Options& options)
     if (!device) return platform::Failure{device.reason()};
     harness->device_ = std::move(*device);
     harness->app_ = std::make_unique<platform::App>(*harness->device_);
+    harness->app_->onSceneEntered([self = harness.get()] { self->scenesEntered_.emplace(self->scene()); });
 
     startUp(*harness->app_, harness->game_, options.settings);
     harness->settle();

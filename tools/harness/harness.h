@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace belltime {
@@ -40,6 +42,7 @@ public:
     void draw();
 
     std::string_view scene() const;
+    const std::set<std::string>& scenesEntered() const { return scenesEntered_; }
     std::vector<platform::Item> items() { return app_->visibleItems(); }
 
     // The middle of the nth touchable text or picture that reads so or has that file name, counting from 0.
@@ -58,6 +61,7 @@ private:
     platform::OffScreen screen_;
     platform::ManualClock clock_;
     GameState game_;
+    std::set<std::string> scenesEntered_;
     std::unique_ptr<platform::DesktopDevice> device_;
     std::unique_ptr<platform::App> app_;
 };
