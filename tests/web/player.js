@@ -87,6 +87,17 @@ export class Player {
         for (const label of labels) await this.tap(label);
     }
 
+    // Taps whichever of these buttons turns up, or else the screen, until the text is on view.
+    async carryOnUntil(words, ...buttons) {
+        while (true) {
+            await this.page.waitForTimeout(300);
+            const text = await this.page.evaluate(() => window.lines.map(line => line.text.trim()).join(" "));
+            if (text.includes(words)) return;
+            const button = buttons.find(label => text.includes(label));
+            await (button ? this.tap(button) : this.page.touchscreen.tap(this.page.viewportSize().width / 2, 150));
+        }
+    }
+
     // With BELLTIME_SHOTS naming a folder, leaves a screenshot there.
     async shot(name) {
         const {width, height} = this.page.viewportSize();

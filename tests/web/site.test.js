@@ -52,6 +52,67 @@ for (const [name, device] of Object.entries(devices)) {
         await player.sees("Advance Game");
         assert.deepEqual(player.errors, []);
     });
+
+    test(`a watched match and a simulated event are played on a ${name}`, {timeout: 300_000}, async t => {
+        const player = await newGame(await newDevice(t, device), "ZAZ");
+        await player.tap("Advance Game");
+        await player.shot("splash");
+        await player.tapEach("Continue", "Attend Event");
+        await player.shot("tale_of_the_tape");
+        await player.tap("Watch Fight");
+        await player.sees("Ladies and Gentlemen");
+        await player.page.evaluate(() => window.hurry());
+        await player.page.waitForFunction(() => window.lines.some(line => /^Time: [1-9]|^Crowd Buzz/.test(line.text)));
+        await player.shot("fight");
+        await player.sees("Crowd Buzz: ");
+        await player.carryOnUntil("Advance Game", "Sim All Remaining Fights", "Continue");
+
+        await player.tapEach("Advance Game", "Continue", "Sim Event");
+        await player.sees("Continue");
+        await player.shot("results");
+        await player.carryOnUntil("Advance Game", "Continue");
+        await player.sees("Sat Wk 1 Jan 2021");
+        assert.deepEqual(player.errors, []);
+    });
+
+    test(`a wrestler is edited in real fields on a ${name}`, {timeout: 300_000}, async t => {
+        const player = await newGame(await newDevice(t, device), "ZUZ");
+        await player.tap("Feds");
+        await player.tap("Roster", 1); // after the heading
+        await player.tapEach("Stats", "Physio's Report");
+        await player.shot("physio");
+        await player.tapEach("Stats", "Edit Wrestler");
+        await player.sees("Confirm Changes");
+        const inputs = player.page.locator("input");
+        const [nameField, skillField] = [inputs.nth(0), inputs.nth(6)];
+        const topOf = async field => (await field.boundingBox()).y;
+        assert.equal(await skillField.getAttribute("inputmode"), "numeric");
+
+        await nameField.tap();
+        await nameField.fill("Zoë <\"100%\"> \\");
+        const atRest = await topOf(skillField);
+        const backAtRest = async () => {
+            do await player.page.waitForTimeout(150); while (await topOf(skillField) !== atRest);
+        };
+        await skillField.tap();
+        await skillField.fill("21");
+        await player.page.waitForFunction(() => document.querySelector("input").getBoundingClientRect().y < 0);
+        assert.ok(await topOf(skillField) < atRest);
+        await player.shot("editor_slid");
+        await skillField.press("Enter");
+        await backAtRest();
+
+        await player.tap("Confirm Changes");
+        assert.equal(await skillField.evaluate(input => input.style.color), "rgb(255, 0, 0)");
+        await player.shot("editor");
+        await skillField.fill("20");
+        await skillField.press("Enter");
+        await backAtRest();
+        await player.tap("Confirm Changes");
+        await player.sees("1. Zoë <\"100%\"> \\ (ZUZ)");
+        assert.equal(await inputs.count(), 0);
+        assert.deepEqual(player.errors, []);
+    });
 }
 
 test("a second tab sees the first one's save and leaves it alone", async t => {
