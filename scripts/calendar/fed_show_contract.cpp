@@ -42,7 +42,7 @@ void scenes::fed_show_contract(Page& page) {
                 {"Contract Months:", concat(wrestler.nextPromiseMonths), "Monthly Wage:", nextWageWord(wrestler)}});
 
     bottomButtonBar(page,
-                    {{"Stats", page.linkTo("show_fed_stats")}, {"Feds", page.linkTo("list_feds")}, page.mainMenu()});
+                    {{"Stats", page.linkTo("show_fed_stats")}, page.fedList(), page.mainMenu()});
 }
 
 } // namespace belltime

@@ -34,7 +34,7 @@ void scenes::display_records(Page& page) {
     page.background("wrestling_records_bkgnd.jpg");
     page.heading("Records");
 
-    Table table(page, {.top = 82, .rowHeight = 60, .textSize = 24},
+    Table table(page, {.top = 82, .rowHeight = 60, .textSize = 24, .fit = Fit::wrapAndShrink},
                 {labelColumn(256), valueColumn(350), {"", 310}, labelColumn(126), valueColumn(198)});
     for (const Record kind : labels.keys()) {
         const WorldRecord& record = page.game.worldRecord[kind];

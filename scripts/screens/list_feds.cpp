@@ -33,6 +33,11 @@ void addFedRow(Page& page, Table& table, const Fed& fed) {
     row.button(feudsColumn, {"Feuds", [&page, id] { openFed(page, id, "show_fed_feuds"); }});
 }
 
+void addFreeAgentsRow(Page& page, Table& table) {
+    const Table::Row row = table.addRow({"Free Agents", concat(page.game.freeAgentsWrestlers)});
+    row.button(rosterColumn, {"List", [&page] { openFreeAgents(page); }});
+}
+
 } // namespace
 
 void scenes::list_feds(Page& page) {
@@ -46,9 +51,7 @@ void scenes::list_feds(Page& page) {
                  buttonColumn(),
                  buttonColumn()});
     for (const Fed& fed : page.game.fed) addFedRow(page, table, fed);
-    table.addRow({"Free Agents", concat(page.game.freeAgentsWrestlers)}).button(rosterColumn, {"List", [&page] {
-                                                                                                   openFreeAgents(page);
-                                                                                               }});
+    addFreeAgentsRow(page, table);
 
     bottomButtonBar(page, {{"Champions", page.linkTo("display_champions")}, page.mainMenu()});
 }

@@ -35,7 +35,7 @@ void scenes::show_fed_feuds(Page& page) {
         const std::vector<Cell> cells = cellsOf(page.game, slot, feuds[slot]);
         table.addRow(cells).button(cells.size(), {"Edit", [&page, slot] { edit(page, slot); }});
     }
-    bottomButtonBar(page, {{"Feds", page.linkTo("list_feds")}, page.mainMenu()});
+    bottomButtonBar(page, {page.fedList(), page.mainMenu()});
 }
 
 } // namespace belltime

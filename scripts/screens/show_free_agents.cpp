@@ -40,10 +40,11 @@ void scenes::show_free_agents(Page& page) {
                 {130, Align::left, ageCell}});
 
     std::vector<Command> bar{{"<", [&page] { turnPage(page, -placesOnPage); }}};
-    for (const int placesBefore : {0, 50, 100, 200, 300, 400})
+    for (const int placesBefore : {0, 50, 100, 200, 300, 400}) {
         bar.push_back(rankCommand(page, freeAgency, placesBefore, relay));
+    }
     bar.push_back({">", [&page] { turnPage(page, placesOnPage); }});
-    bar.push_back({"Feds", page.linkTo("list_feds")});
+    bar.push_back(page.fedList());
     bar.push_back(page.mainMenu());
     bottomButtonBar(page, bar);
 }

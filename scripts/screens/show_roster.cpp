@@ -38,7 +38,7 @@ void scenes::show_roster(Page& page) {
         bar.push_back(rankCommand(page, fed, placesBefore, "reload_show_roster"));
     }
     for (const CompanyView& view : companyViews) bar.push_back(companyCommand(page, view));
-    bar.push_back({"Feds", page.linkTo("list_feds")});
+    bar.push_back(page.fedList());
     bar.push_back(page.mainMenu());
     bottomButtonBar(page, bar);
 }

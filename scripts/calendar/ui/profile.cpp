@@ -59,7 +59,7 @@ void profileNavBar(Page& page, ProfileView onView) {
     const std::vector<Command> pages = blockPageCommands(page, wrestler.fed);
     const std::vector<Command> views{contract.command, onView == ProfileView::agent ? stats : agent,
                                      onView == ProfileView::physio ? stats : physio};
-    const std::vector<Command> waysOut{{"Feds", page.linkTo("list_feds")}, page.mainMenu()};
+    const std::vector<Command> waysOut{page.fedList(), page.mainMenu()};
     const std::vector<Button> buttons = clusteredButtonBar(page, {pages, views, waysOut});
     if (contract.isDimmed) buttons[pages.size()].dim();
 }

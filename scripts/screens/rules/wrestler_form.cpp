@@ -1,5 +1,6 @@
 #include "scripts/screens/rules/wrestler_form.h"
 
+#include "scripts/shell/rules/names.h"
 #include "scripts/shell/rules/text.h"
 #include "scripts/shell/rules/wrestler_creation.h"
 #include "scripts/shell/rules/wrestler_standing.h"
@@ -10,7 +11,6 @@
 namespace belltime {
 namespace {
 
-constexpr std::size_t longestName = 25; // bytes
 constexpr std::size_t digitsOfWeight = 3;
 
 struct Limits {

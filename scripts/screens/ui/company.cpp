@@ -20,7 +20,7 @@ void companyFrame(Page& page, const CompanyView& view) {
     for (const CompanyView& other : companyViews) {
         if (other.module != view.module) bar.push_back(companyCommand(page, other));
     }
-    bar.push_back({"Feds", page.linkTo("list_feds")});
+    bar.push_back(page.fedList());
     bar.push_back(page.mainMenu());
     bottomButtonBar(page, bar);
 }

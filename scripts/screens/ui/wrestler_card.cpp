@@ -28,7 +28,7 @@ void addLastMatches(const Page& page, const Wrestler& wrestler, double top) {
     Table table = titledTable(
         page, "Record (Last 5 Matches)",
         {.top = top, .rowHeight = 40, .textSize = 22, .headerHeight = 32, .fit = Fit::wrapAndShrink},
-        {{"Date", 166}, {"", 70}, {"Opponent", 358}, {"By", 134}, {"Fan Buzz", 104}, {"Event", 114}, {"Note", 302}});
+        {{"Date", 166}, {"", 70}, {"Opponent", 352}, {"By", 164}, {"Fan Buzz", 104}, {"Event", 114}, {"Note", 278}});
     for (const MatchHistoryEntry& match : wrestler.history) {
         table.addRow({weekDate(match.week, match.month, match.year), textOf(match.winLoss), match.opponent,
                       textOf(match.resultType), number(match.heat), match.event, match.note});

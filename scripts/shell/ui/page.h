@@ -40,6 +40,7 @@ public:
     void goTo(std::string_view module) { app.goToScene(sceneNameOf(module)); }
     Action linkTo(std::string_view module);
     Command mainMenu() { return {"Main\nMenu", linkTo("game")}; }
+    Command fedList() { return {"Feds", linkTo("list_feds")}; }
 
     void report(std::string_view event) { app.analytics().logEvent(event); }
 
