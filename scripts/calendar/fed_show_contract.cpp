@@ -41,8 +41,7 @@ void scenes::fed_show_contract(Page& page) {
                {{"Next Fed:", nextFedWord(world, wrestler), "Dislikes Fed:", dislikedFedWord(world, wrestler)},
                 {"Contract Months:", concat(wrestler.nextPromiseMonths), "Monthly Wage:", nextWageWord(wrestler)}});
 
-    bottomButtonBar(page,
-                    {{"Stats", page.linkTo("show_fed_stats")}, page.fedList(), page.mainMenu()});
+    bottomButtonBar(page, {{"Stats", page.linkTo("show_fed_stats")}, page.fedList(), page.mainMenu()});
 }
 
 } // namespace belltime

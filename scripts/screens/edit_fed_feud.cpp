@@ -60,8 +60,7 @@ private:
 void scenes::edit_fed_feud(Page& page) {
     page.background("wrestling_feud_edit_bkgnd.jpg");
     page.scene.keep<FeudEditor>(page);
-    bottomButtonBar(page,
-                    {{"Feuds", page.linkTo("show_fed_feuds")}, page.fedList(), page.mainMenu()});
+    bottomButtonBar(page, {{"Feuds", page.linkTo("show_fed_feuds")}, page.fedList(), page.mainMenu()});
 }
 
 } // namespace belltime

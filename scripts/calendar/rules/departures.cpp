@@ -19,14 +19,16 @@ void removeFromBlock(World& world, FedId fed, WrestlerId id) {
     renumberBlock(world, fed);
 }
 
+void clearFeudLinks(Wrestler& wrestler) {
+    wrestler.currentFeud = noFeud;
+    wrestler.feudCorner = Corner::none;
+    wrestler.rival = nobody;
+}
+
 void endFeud(World& world, FedId fed, FeudSlot slot, WrestlerId one, WrestlerId other) {
     world.fed[fed].feud[slot] = {};
     for (const WrestlerId id : {one, other}) {
-        if (id == nobody) continue;
-        Wrestler& wrestler = world.wrestler[id];
-        wrestler.currentFeud = noFeud;
-        wrestler.feudCorner = Corner::none;
-        wrestler.rival = nobody;
+        if (id != nobody) clearFeudLinks(world.wrestler[id]);
     }
 }
 

@@ -23,7 +23,7 @@ void clearStrayLinks(World& world, FedId fed) {
     for (const WrestlerId id : blockOf(world, fed)) {
         const auto namesHim = [id](const Feud& feud) { return feud.red == id || feud.blue == id; };
         if (isFree(world.wrestler[id]) || std::any_of(feuds.begin(), feuds.end(), namesHim)) continue;
-        link(world.wrestler[id], noFeud, Corner::none, nobody);
+        clearFeudLinks(world.wrestler[id]);
     }
 }
 
