@@ -53,18 +53,22 @@ private:
     bool holdWait_ = false;
 };
 
-// The ring for a match that is watched, with the spectator at it. Otherwise only a still picture.
+// The ring for a match that is watched, with the spectator at it. A simulated match has none.
 Spectator* setFightScreenMode(Page& page) {
     if (page.game.watchFight) {
         page.background("wrestling_fight_bkgnd.jpg");
         return &page.scene.keep<FightScreen>(page);
     }
-    page.background(autoFightBackdrop(page.game));
-    page.paragraph(page.game.segmentRunning().textMatchLineUp, across(30, 100, 900), {.size = 42});
+    autoFightScreen(page);
     return nullptr;
 }
 
 } // namespace
+
+void autoFightScreen(const Page& page) {
+    page.background(autoFightBackdrop(page.game));
+    page.paragraph(page.game.segmentRunning().textMatchLineUp, across(30, 100, 900), {.size = 42});
+}
 
 void runMatch(Page& page, std::string_view resultScreen) {
     auto& match = page.scene.keep<MatchState>(initMatch(page.game, page.random));

@@ -9,7 +9,7 @@ namespace belltime {
 namespace {
 
 constexpr double middleWidth = 280;
-constexpr double middleMargin = 22;
+constexpr double middleMargin = 28;
 constexpr double beltY = 38;
 
 // A row of the board: its box in the middle column, and how far its side labels reach from there.
@@ -24,14 +24,30 @@ struct Row {
 
 constexpr Row eventRow{6, 30, 26};
 constexpr Row dateRow{36, 27, 24};
-constexpr Row headerRow{64, 58, 25};
-constexpr Row clockRow{124, 36, 32};
-constexpr Row nameRow{70, 84, 54, 458};
-constexpr Row energyRow{173, 38, 30, 420};
-constexpr Row crowdRow{211, 38, 30, 420};
+constexpr Row headerRow{66, 56, 24};
+constexpr Row clockRow{124, 32, 28};
+constexpr Row nameRow{70, 84, 54, 452};
+constexpr Row energyRow{174, 37, 30, 394};
+constexpr Row crowdRow{211, 37, 30, 394};
 
 Text& middleLabel(const Layer& layer, const Row& row, std::string words, Colour colour) {
     return layer.text(std::move(words), row.middle(), {.size = row.textSize, .colour = colour});
+}
+
+// The panels and the middle column. Of its labels only the clock, which is returned, ever changes.
+Text& addBoard(const Layer& layer, const GameState& game) {
+    layer.plate(across(2, 157, middleWidth + 20));
+    for (const double y : {headerRow.top - 2, headerRow.top + headerRow.height}) layer.rule(across(y, 1, middleWidth));
+    layer.panel(across(170, 82, 1140));
+    layer.panel(across(170, 82, middleWidth + 20));
+
+    middleLabel(layer, eventRow, eventLabel(game), textColourBlack);
+    middleLabel(layer, dateRow, dateLine(game), textColourBlack);
+    layer.paragraph(game.segmentRunning().textMatchHeader, headerRow.middle(),
+                    {.size = headerRow.textSize, .colour = textColourBlack});
+    middleLabel(layer, energyRow, "- Energy -", textColourYellow);
+    middleLabel(layer, crowdRow, "- Crowd Reaction -", textColourYellow);
+    return middleLabel(layer, clockRow, clockText(game), textColourBlack);
 }
 
 // Each corner's labels lean on the middle column from their own side.
@@ -51,15 +67,7 @@ Scoreboard::SideLabels::SideLabels(const Layer& layer, Corner corner)
       crowd(sideLabel(layer, crowdRow, corner, textColourYellow)) {}
 
 Scoreboard::Scoreboard(const Layer& layer, const GameState& game)
-    : game_(game), clock_(middleLabel(layer, clockRow, clockText(game), textColourBlack)), red_(layer, Corner::red),
-      blue_(layer, Corner::blue) {
-    middleLabel(layer, eventRow, eventLabel(game), textColourBlack);
-    middleLabel(layer, dateRow, dateLine(game), textColourBlack);
-    layer.paragraph(game.segmentRunning().textMatchHeader, headerRow.middle(),
-                    {.size = headerRow.textSize, .colour = textColourBlack});
-    middleLabel(layer, energyRow, "- Energy -", textColourYellow);
-    middleLabel(layer, crowdRow, "- Crowd Reaction -", textColourYellow);
-}
+    : game_(game), clock_(addBoard(layer, game)), red_(layer, Corner::red), blue_(layer, Corner::blue) {}
 
 void Scoreboard::showSide(const Side& side) const {
     const SideLabels& labels = side.corner == Corner::red ? red_ : blue_;

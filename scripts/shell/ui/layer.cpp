@@ -24,12 +24,16 @@ void Layer::panel(const Box& box) const {
 
 void Layer::headerPanel(const Box& box) const {
     group_->addPlate(box, navy, cornerRadius).setOpacity(0.95);
-    group_->addPlate({box.x + cornerRadius, box.bottom() - 2, box.width - 2 * cornerRadius, 2}, gold, 0);
+    rule({box.x + cornerRadius, box.bottom() - 2, box.width - 2 * cornerRadius, 2});
 }
 
 void Layer::plate(const Box& box) const {
     group_->addPlate(box, gold, cornerRadius + 2);
     group_->addPlate(box.inset(2, 2), canvasWhite, cornerRadius);
+}
+
+void Layer::rule(const Box& box) const {
+    group_->addPlate(box, gold, 0);
 }
 
 Text& Layer::text(std::string words, const Box& box, const TextStyle& style) const {

@@ -29,6 +29,7 @@ public:
     void panel(const Box& box) const;       // dark, for white, yellow, green, orange or red text
     void headerPanel(const Box& box) const; // the same, with a gold edge below, for what heads a panel
     void plate(const Box& box) const;       // light, for red, blue or black text
+    void rule(const Box& box) const;        // a gold line
 
     // Shrinks if it is too big for its box.
     Text& text(std::string words, const Box& box, const TextStyle& style = {}) const;
