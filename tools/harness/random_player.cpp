@@ -16,8 +16,8 @@ constexpr int lengthOfAMood = 60; // gestures, on average
 
 // Without a liking for these he would hardly ever get to the end of a card.
 constexpr std::string_view onwardLabels[] = {
-    "Advance\nGame",  "Continue",   "Finalise\nVenue", "Finalise\nPPV",   "Select\nMatch",    "Confirm\nMatch",
-    "Confirm\nPromo", "Sim\nEvent", "Sim\nFight",      "Offer\nContract", "Confirm\nChanges",
+    "Advance\nGame",  "Continue",       "Finalise\nVenue", "Finalise\nPPV", "Select\nMatch",
+    "Confirm\nMatch", "Confirm\nPromo", "Sim\nEvent",      "Sim\nFight",    "Offer\nContract",
 };
 
 constexpr std::string_view oddTexts[] = {
