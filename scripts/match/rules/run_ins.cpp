@@ -45,6 +45,12 @@ void bookRunIn(MatchState& match, WrestlerId outsider, Corner target) {
     match.outsideAttackerState = OutsideAttackerState::notCome;
 }
 
+// A saved game may hold a grudge that goes only one way, and no man runs in on his own match.
+bool isGrudgeMatch(const MatchState& match) {
+    return match.legalMan(Corner::blue).rival == match.red.index ||
+           match.legalMan(Corner::red).rival == match.blue.index;
+}
+
 bool isHeelOnCard(const World& world, WrestlerId id) {
     return id != nobody && world.wrestler[id].matchBooked && isHeel(world.wrestler[id]);
 }
@@ -116,8 +122,7 @@ void pickOutsideAttacker(MatchState& match) {
     match.segment.bookedOutsideAttacker = nobody;
     match.segment.bookedRunInType = RunIn::none;
 
-    const bool isGrudgeMatch = match.legalMan(Corner::blue).rival == match.red.index;
-    if (match.isTagMatch() || isGrudgeMatch || match.random.between(1, 15) > 10) return;
+    if (match.isTagMatch() || isGrudgeMatch(match) || match.random.between(1, 15) > 10) return;
 
     for (const Corner target : {Corner::red, Corner::blue}) {
         const WrestlerId rival = match.legalMan(target).rival;

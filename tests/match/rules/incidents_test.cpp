@@ -139,6 +139,12 @@ TEST(OutsideAttacker, IsFirstOfAllARivalOnTheCardButNotInAGrudgeOrTagMatch) {
     test.blue.rival = test.red.licenseNo;
     EXPECT_EQ(test.pick({}), nobody);
 
+    RunInMatch oneWay;
+    oneWay.red.rival = oneWay.blue.licenseNo;
+    oneWay.blue.faceIndex = -9;
+    oneWay.blue.matchBooked = true;
+    for (int match = 0; match < 10; ++match) EXPECT_EQ(oneWay.pick({}), nobody);
+
     RunInMatch tag(4);
     tag.segment.bookedOutsideAttacker = tag.red.rival = tag.heel.licenseNo;
     tag.heel.matchBooked = true;
