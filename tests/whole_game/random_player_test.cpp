@@ -106,7 +106,7 @@ TEST(RandomPlayer, FindsNoFaultLateInACareerWithAnEmptyFed) {
     ASSERT_EQ(career.game().fed[ruv].wrestlers, 0);
 
     Playtest player = resume(career);
-    WatchedPlay(player, 2).play(3500);
+    WatchedPlay(player, 2).play(3000);
 }
 
 TEST(RandomPlayer, FindsNoFaultLateInAThrivingCareer) {

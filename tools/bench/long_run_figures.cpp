@@ -14,11 +14,11 @@
 namespace belltime {
 namespace {
 
-// One of the kernel's figures for this process, which it gives in kilobytes.
-double megabytes(std::string_view name) {
+// The most that has been resident so far. The figure of the moment swings by whole pictures as they come and go.
+double peakMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != name) {}
+    while (status >> word && word != "VmHWM:") {}
     double kilobytes = 0;
     status >> kilobytes;
     platform::check(kilobytes > 0, "the kernel tells how much memory is in use");
@@ -47,14 +47,15 @@ void printMemoryFigures() {
     Sitting sitting(settings);
     sitting.resume(Career(1, zuz, Management::diligent).game());
 
-    OneBased<double, 10> afterYear;
-    for (double& resident : afterYear) {
+    OneBased<double, 10> peakByYear;
+    for (double& peak : peakByYear) {
         autoPlayAYear(sitting.harness());
-        resident = megabytes("VmRSS:");
+        peak = peakMegabytes();
     }
-    printFigure("Resident memory at its peak", megabytes("VmHWM:"), "MB", 100);
-    for (const int year : {1, 2, 5, 10}) printFigure(concat("  After year ", year), afterYear[year], "MB");
-    printFigure("  Growth from year 1 to year 10", percentAbove(afterYear[10], afterYear[1]), "%", 5);
+    for (const int year : {1, 5, 10}) {
+        printFigure(concat("Peak resident memory by the end of year ", year), peakByYear[year], "MB", 100);
+    }
+    printFigure("  Growth from year 1 to year 10", percentAbove(peakByYear[10], peakByYear[1]), "%", 5);
 }
 
 void printYearFigures() {
