@@ -1,6 +1,7 @@
 #include "scripts/events/rules/booking_texts.h"
 #include "scripts/events/rules/promo_booking.h"
 #include "scripts/events/scenes.h"
+#include "scripts/events/ui/choice_button.h"
 #include "scripts/shell/rules/wording.h"
 #include "scripts/shell/ui/picker.h"
 #include "scripts/shell/ui/table.h"
@@ -15,8 +16,8 @@ public:
     explicit PromoScreen(Page& page)
         : page_(page), booking_(page.game), speaker_(page, across(104, 80, 940), {.size = 42, .colour = textColourRed},
                                                      [this](Direction direction) { step(direction); }),
-          kind_(page, barButton, {centreX - 70, choicesY}, {"", [this] { toggle(&PromoBooking::toggleKind); }}),
-          stance_(page, barButton, {centreX + 70, choicesY}, {"", [this] { toggle(&PromoBooking::toggleStance); }}),
+          kind_(page, choiceButton, {centreX - choicePitch / 2, choicesY}, {"", [this] { toggle(&PromoBooking::toggleKind); }}),
+          stance_(page, choiceButton, {centreX + choicePitch / 2, choicesY}, {"", [this] { toggle(&PromoBooking::toggleStance); }}),
           confirm_(page, barButton, {centreX, buttonBarY}, {"Confirm\nPromo", [this] { confirm(); }}),
           lines_(page.addLayer()) {
         refresh();
@@ -45,7 +46,7 @@ private:
         confirm_.setVisible(!booking_.isBarred());
 
         lines_.group().clear();
-        Table table(lines_, {.top = 310, .rowHeight = 100, .fit = Fit::wrapAndShrink}, {{"", 1100}});
+        Table table(lines_, {.top = 310, .rowHeight = 100, .fit = Fit::wrapAndShrink}, {{"", 1200}});
         table.addRow({alignmentSentence(page_.game, booking_.speaker())});
         table.addRow({booking_.kindLine()});
         table.addRow({booking_.stanceLine()});

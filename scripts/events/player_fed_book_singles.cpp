@@ -5,16 +5,18 @@
 namespace belltime {
 namespace {
 
+constexpr double toggleInset = 115;
+
 class SinglesScreen {
 public:
     explicit SinglesScreen(Page& page)
         : booking_(page.addLayer()), overlay_(page.addLayer()), comparison_(overlay_.addLayer()),
           form_(page, booking_, SegmentKind::singles) {
-        form_.addPicker(across(96, 80, 940), across(326, 90, 1200), 42);
+        form_.addPicker(across(96, 80, 880), across(326, 90, 1200), 42);
         form_.addVersus(198);
-        form_.addPicker(across(226, 80, 940), across(424, 90, 1200), 42);
-        form_.addTitleToggle(Title::world, 98);
-        form_.addTitleToggle(Title::intercontinental, screen.width - 98);
+        form_.addPicker(across(226, 80, 880), across(424, 90, 1200), 42);
+        form_.addTitleToggle(Title::world, toggleInset);
+        form_.addTitleToggle(Title::intercontinental, screen.width - toggleInset);
         form_.addTermsAndButtons({{"Compare\nWrestlers", [this] { compare(); }}});
 
         bottomButtonBar(overlay_, {{"Back", [this] { setComparing(false); }}});

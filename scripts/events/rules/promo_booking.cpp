@@ -47,8 +47,9 @@ std::string PromoBooking::kindLine() const {
         return concat("A video promo for ", name,
                       " will help his buzz with the fans, without him having to speak for himself.");
     }
-    if (isBarred())
+    if (isBarred()) {
         return concat(name, " is currently injured, and is therefore not available for any in-ring promos.");
+    }
     if (speaker().isInjured) return concat(name, " is currently injured, but is fit enough to cut an in-ring promo.");
     return concat(name, " is fully fit, and available for an in-ring promo.");
 }

@@ -1,6 +1,7 @@
 #include "scripts/events/ui/match_form.h"
 
 #include "scripts/events/rules/booking_texts.h"
+#include "scripts/events/ui/choice_button.h"
 #include "scripts/shell/rules/text.h"
 #include "scripts/shell/rules/titles.h"
 #include "scripts/shell/rules/wording.h"
@@ -9,7 +10,6 @@ namespace belltime {
 namespace {
 
 constexpr double termsY = 574;
-constexpr double termPitch = 140;
 
 std::string timeLimitLabel(const BookedSegment& match) {
     return match.timeLimit == none ? "No Time Limit" : concat("Time Limit:\n", match.timeLimit, " mins");
@@ -56,13 +56,13 @@ void MatchForm::addTitleToggle(Title title, double x) {
         booking_.toggleTitle(title);
         refresh();
     };
-    titleToggles_.push_back({title, Button(layer_, barButton, {}, {"", toggle}), x});
+    titleToggles_.push_back({title, Button(layer_, choiceButton, {}, {"", toggle}), x});
 }
 
 void MatchForm::addTermsAndButtons(std::vector<Command> extra) {
-    addTerm(centreX - termPitch, timeLimitLabel, &MatchBooking::cycleTimeLimit);
+    addTerm(centreX - choicePitch, timeLimitLabel, &MatchBooking::cycleTimeLimit);
     addTerm(centreX, disqualificationLabel, &MatchBooking::toggleDisqualifications);
-    addTerm(centreX + termPitch, countOutLabel, &MatchBooking::toggleCountOuts);
+    addTerm(centreX + choicePitch, countOutLabel, &MatchBooking::toggleCountOuts);
 
     const auto confirm = [this] {
         booking_.confirm();
@@ -79,7 +79,7 @@ void MatchForm::addTerm(double x, TermLabel label, void (MatchBooking::*change)(
         (booking_.*change)();
         refresh();
     };
-    terms_.push_back({label, Button(layer_, barButton, {x, termsY}, {"", press})});
+    terms_.push_back({label, Button(layer_, choiceButton, {x, termsY}, {"", press})});
 }
 
 void MatchForm::refresh() const {

@@ -22,7 +22,7 @@ void introduce(const Layer& layer, const Wrestler& wrestler, Corner corner) {
     layer.text(concat(wrestler.fedRanking, ". ", wrestler.name), name.inset(16, 2),
                {.size = 36, .colour = cornerColour(corner), .align = towardsCentre});
     layer.text(bioLine(wrestler), bio.inset(16, 0), {.size = 24, .align = towardsCentre});
-    beltIcons(layer, wrestler, corner, 150);
+    beltIcons(layer, wrestler, corner, 304);
 }
 
 void compareAbilities(const Layer& layer, const Wrestler& red, const Wrestler& blue) {
