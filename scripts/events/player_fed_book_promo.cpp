@@ -16,8 +16,10 @@ public:
     explicit PromoScreen(Page& page)
         : page_(page), booking_(page.game), speaker_(page, across(104, 80, 940), {.size = 42, .colour = textColourRed},
                                                      [this](Direction direction) { step(direction); }),
-          kind_(page, choiceButton, {centreX - choicePitch / 2, choicesY}, {"", [this] { toggle(&PromoBooking::toggleKind); }}),
-          stance_(page, choiceButton, {centreX + choicePitch / 2, choicesY}, {"", [this] { toggle(&PromoBooking::toggleStance); }}),
+          kind_(page, choiceButton, {centreX - choicePitch / 2, choicesY},
+                {"", [this] { toggle(&PromoBooking::toggleKind); }}),
+          stance_(page, choiceButton, {centreX + choicePitch / 2, choicesY},
+                  {"", [this] { toggle(&PromoBooking::toggleStance); }}),
           confirm_(page, barButton, {centreX, buttonBarY}, {"Confirm\nPromo", [this] { confirm(); }}),
           lines_(page.addLayer()) {
         refresh();

@@ -1,5 +1,6 @@
 #include "scripts/events/rules/slot_filling.h"
 
+#include "scripts/match/rules/segment_rating.h"
 #include "scripts/shell/rules/day_dispatch.h"
 #include "scripts/shell/rules/text.h"
 #include "scripts/shell/rules/titles.h"
@@ -59,7 +60,7 @@ int calcMaxMatchSize(const GameState& game, int slot) {
 }
 
 Tactics bookingTactics(const Wrestler& wrestler) {
-    return wrestler.faceIndex < 0 ? Tactics::heel : Tactics::babyface;
+    return leansHeel(wrestler) ? Tactics::heel : Tactics::babyface;
 }
 
 int defaultTimeLimit(int slot, EventType type) {
