@@ -138,6 +138,7 @@ void settleTagPick(Picks& picks, int pick, int blockLength) {
 
     // The scan has gone round the block and further by the time that it stops caring about sides.
     constexpr int placesLookedAt = 41;
+    static_assert(rosterLimit <= placesLookedAt);
     const Place resumeAt{(start.value() - 1 + placesLookedAt) % blockLength + 1};
     for (const auto suits : {isFreeToWrestle, isFit, isAnyone}) {
         if (picks.settle(pick, resumeAt, suits)) return;
