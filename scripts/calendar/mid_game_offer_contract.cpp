@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view backgroundFile = "wrestling_contract_bkgnd.jpg";
 
+constexpr Box budgetStrip = across(86, 48, 1200);
 constexpr Box middleColumn = across(150, 462, 290);
 constexpr double columnPitch = 310;
 constexpr double headingHeight = 84;
@@ -46,9 +47,10 @@ private:
     void buildForm() {
         form_.background(backgroundFile);
         form_.heading("Contract for " + wrestler_.name);
+        form_.panel(budgetStrip);
         form_.text(concat("Due to your profit situation and bank balance, you may offer up to ",
                           dollars(talks_.budget()), " p/m to this wrestler."),
-                   across(84, 44, 1220), {.size = 26});
+                   budgetStrip.inset(16, 0), {.size = 26});
 
         Box box = middleColumn.movedBy({-columnPitch, 0});
         for (const TermColumn& column : termColumns) {
