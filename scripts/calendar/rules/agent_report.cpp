@@ -113,8 +113,9 @@ std::string prospects(int age, bool isDetermined) {
         " However, he's a very determined individual, so will probably do his best to hold back the hands of time.";
     constexpr std::string_view mayNotBother =
         " However, it's unclear whether he has the determination to dedicate himself to improving.";
-    if (age >= 38)
+    if (age >= 38) {
         return concat("is on a downward slide as far as his skills are concerned.", isDetermined ? holdsOn : "");
+    }
     if (age >= 30) return "isn't likely to see much further improvement on his current skills.";
     if (age >= 24) return concat("has plenty of opportunity for improvement.", isDetermined ? "" : mayNotBother);
     return "has his best years ahead of him. It'll be interesting to see how good he can become.";

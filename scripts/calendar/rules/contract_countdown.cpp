@@ -131,7 +131,7 @@ void endContract(World& world, Wrestler& wrestler, NewsQueue& news) {
 } // namespace
 
 void processContract(World& world, Wrestler& wrestler, NewsQueue& news) {
-    if (wrestler.isFreeAgent() || wrestler.fed != fedWithPayDay(world)) return;
+    if (wrestler.fed != fedWithPayDay(world)) return;
 
     --wrestler.contractMonths;
     wrestler.contractExpiring = wrestler.contractMonths == 1;

@@ -42,18 +42,16 @@ std::string lastRunNews(const World& world, const Wrestler& wrestler) {
 } // namespace
 
 bool checkRetirement(const World& world, Wrestler& wrestler, NewsQueue& news) {
-    const bool decidesToday = isOpenToOffer(wrestler) && hasHadEnough(wrestler);
-    if (decidesToday) wrestler.retiring = true;
-    if (!wrestler.isFreeAgent()) {
-        if (decidesToday) news.push_back(lastRunNews(world, wrestler));
-        return false;
+    if (isOpenToOffer(wrestler) && hasHadEnough(wrestler)) {
+        wrestler.retiring = true;
+        if (!wrestler.isFreeAgent()) news.push_back(lastRunNews(world, wrestler));
     }
-    if (wrestler.retiring) {
-        news.push_back(concat("Free-agent wrestler ", wrestler.name,
-                              " has announced his immediate retirement from wrestling. He is ", wrestler.age,
-                              " years old."));
-    }
-    return wrestler.retiring;
+    if (!wrestler.retiring || !wrestler.isFreeAgent()) return false;
+
+    news.push_back(concat("Free-agent wrestler ", wrestler.name,
+                          " has announced his immediate retirement from wrestling. He is ", wrestler.age,
+                          " years old."));
+    return true;
 }
 
 void replaceWithRookie(World& world, Random& random, WrestlerId id, NewsQueue& news) {
