@@ -8,8 +8,9 @@ namespace {
 using enum Move;
 using enum Position;
 
-// What a wrestler may try from where he is, against a man where that man is. All are equally likely, so the share of
-// holds on offer decides how many matches end by submission: after a change, look at the benchmark's figures.
+// What a wrestler may try from where he is, against a man where that man is. Every entry is as likely as the next, so
+// a move may be listed more than once, and the share of holds decides how many matches end by submission. After a
+// change, look at the benchmark's figures.
 struct Offer {
     Position attacker;
     Position defender;
@@ -22,7 +23,7 @@ Repertoire basics() {
     return {
         {standing, standing,               {chopToThroat, forearm, bootToGut, bodySlam, whipToRopes, whipToCorner}},
         {standing, running,                {backElbow, backBodyDrop, hipToss}},
-        {standing, onMat,                  {pullUp, beckonUp, stomp, elbowDrop}},
+        {standing, onMat,                  {pullUp, pullUp, beckonUp, stomp, elbowDrop}},
         {standing, inCorner,               {walkToCorner, runningKnee}},
         {standing, turnbuckleTop,          {joinOnTop, dumpFromTop}},
         {standing, outsideStanding,        {goOutside, letBackIn}},
@@ -71,8 +72,8 @@ Repertoire brawling() {
                                             verticalSuplex, piledriver, powerbomb, chokeslam, sidewalkSlam, pressSlam,
                                             fallawaySlam, backbreaker, gutbuster, clotheslineOverTop, runAtStanding}},
         {standing, running,                {bigBoot, lariat, powerslam, spinebuster, sidewalkSlam, bearHug}},
-        {standing, onMat,                  {kneeDrop, legDrop, fistDrop, stompOnArm, stompOnKnee, bigSplash,
-                                            runAtFallen, climbAboveFallen, camelClutch}},
+        {standing, onMat,                  {kneeDrop, legDrop, fistDrop, stompOnKnee, bigSplash, runAtFallen,
+                                            climbAboveFallen, camelClutch}},
         {standing, inCorner,               {cornerSplash, bealThrow, watchCollapse}},
         {standing, turnbuckleTop,          {slamOffTop}},
         {running, standing,                {lariat, runningTackle, bigBoot}},
