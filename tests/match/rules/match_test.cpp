@@ -32,6 +32,8 @@ TEST(SimulatedMatch, IsSettledAsItWasAnnounced) {
         int redWins = 0;
         int blueWins = 0;
         for (int match = 0; match < 50; ++match) {
+            // A man who carried an injury from match to match would no longer be his opponent's equal.
+            for (int place = 1; place <= participants; ++place) world.at(place).condition = Wrestler{}.condition;
             simulateMatch(world.game, world.random);
             if (segment.bookedWinner == Winner::red) ++redWins;
             if (segment.bookedWinner == Winner::blue) ++blueWins;
