@@ -83,6 +83,9 @@ TEST(MatchResult, PutsTheWinnerFirstInHisOwnColour) {
     } cases[] = {
         {Corner::red, Finish::pinfall, "Rex Steel", "beat", "Duke Marlow", "by pinfall in"},
         {Corner::blue, Finish::dq, "Duke Marlow", "beat", "Rex Steel", "due to a disqualification in"},
+        {Corner::blue, Finish::submission, "Duke Marlow", "beat", "Rex Steel", "by submission in"},
+        {Corner::red, Finish::countout, "Rex Steel", "beat", "Duke Marlow", "by countout in"},
+        {Corner::none, Finish::doubleCountout, "Rex Steel", "drew with", "Duke Marlow", "due to a double countout in"},
         {Corner::none, Finish::timeLimit, "Rex Steel", "drew with", "Duke Marlow", "due to the time limit expiring at"},
     };
     auto player = atMatch({"Rex Steel", "Duke Marlow"});

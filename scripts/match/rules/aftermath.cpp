@@ -4,7 +4,6 @@
 #include "scripts/match/rules/match_history.h"
 #include "scripts/match/rules/match_rating.h"
 #include "scripts/match/rules/match_records.h"
-#include "scripts/match/rules/match_result.h"
 
 namespace belltime {
 namespace {

@@ -1,6 +1,5 @@
 #include "scripts/match/rules/match_rating.h"
 
-#include "scripts/match/rules/match_result.h"
 #include "scripts/match/rules/segment_rating.h"
 #include "scripts/shell/rules/numbers.h"
 #include "scripts/shell/rules/titles.h"
@@ -33,12 +32,19 @@ struct TitleFactors {
     double defendedHotter;
     double defendedNotHotter;
 };
-// By finish: a pinfall, a submission, a disqualification and a count-out.
 using FactorsByFinish = OneBased<TitleFactors, 4, Finish>;
-constexpr FactorsByFinish worldTitleFactors{
-    {{{1.2, 1.1, 1.1, 1}, {1.2, 1.1, 1.1, 1}, {1.05, 0.98, 0.98, 0.95}, {1.1, 1, 1, 0.95}}}};
-constexpr FactorsByFinish interTitleFactors{
-    {{{1.1, 1.05, 1.05, 1}, {1.1, 1.05, 1.05, 1}, {1.02, 0.98, 0.98, 0.95}, {1.05, 1, 1, 0.95}}}};
+constexpr FactorsByFinish worldTitleFactors{{{
+    {1.2, 1.1, 1.1, 1},       // pinfall
+    {1.2, 1.1, 1.1, 1},       // submission
+    {1.05, 0.98, 0.98, 0.95}, // disqualification
+    {1.1, 1, 1, 0.95},        // count-out
+}}};
+constexpr FactorsByFinish interTitleFactors{{{
+    {1.1, 1.05, 1.05, 1},     // pinfall
+    {1.1, 1.05, 1.05, 1},     // submission
+    {1.02, 0.98, 0.98, 0.95}, // disqualification
+    {1.05, 1, 1, 0.95},       // count-out
+}}};
 constexpr double drawnTitleFactor = 0.9;
 constexpr double newChampionBonus = 1.1;
 

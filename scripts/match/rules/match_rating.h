@@ -1,6 +1,7 @@
 #pragma once
 
-#include "scripts/match/rules/aftermath.h"
+#include "scripts/match/rules/match_result.h"
+#include "scripts/shell/rules/dice.h"
 
 namespace belltime {
 

@@ -6,6 +6,14 @@
 // Questions about the match that has just ended.
 namespace belltime {
 
+// What the ring knew at the final bell, beyond the result in the card's slot and in `matchWinner` and `winType`.
+struct MatchOutcome {
+    WrestlerId winnerIndex = nobody; // the legal men; after a draw, red counts as the winner
+    WrestlerId loserIndex = nobody;
+    double redCrowdHeat = 0;
+    double blueCrowdHeat = 0;
+};
+
 inline bool isDraw(const GameState& game) {
     return game.matchWinner == Corner::none;
 }
