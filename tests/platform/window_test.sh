@@ -6,7 +6,9 @@ game=$1
 if [[ -z ${ON_VIRTUAL_DISPLAY:-} ]]; then
     said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" 2>&1) && exit 1
     grep "There is no display" <<<"$said"
-    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24 -noreset" "$0" "$game"
+    # Two runs that look for a free display from the same number can pick the same one.
+    ON_VIRTUAL_DISPLAY=1 exec xvfb-run --server-num=$((100 + $$ % 20000)) --auto-servernum \
+        --server-args="-screen 0 1600x900x24 -noreset" "$0" "$game"
 fi
 
 data=$(mktemp -d)
