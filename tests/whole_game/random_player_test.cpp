@@ -63,7 +63,7 @@ private:
             EXPECT_TRUE(loadsBackEqual(player_.game()));
         }
         if (++visits_[scene] <= contrastChecksOfAScene) {
-            EXPECT_THAT(contrastFaults(player_.harness()), IsEmpty());
+            player_.inspect(concat(testing::UnitTest::GetInstance()->current_test_info()->name(), "-", scene));
         }
     }
 
