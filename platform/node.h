@@ -40,7 +40,6 @@ public:
     Node& operator=(const Node&) = delete;
     virtual ~Node() = default;
 
-    bool isVisible() const { return visible_; }
     void setVisible(bool visible) { update(visible_, visible); }
     void setOpacity(double opacity) { update(opacity_, opacity); }
 

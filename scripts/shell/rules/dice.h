@@ -6,9 +6,4 @@ namespace belltime {
 
 using platform::Random;
 
-// Bounds that are not whole lose their fractions, toward zero.
-inline int drawBetween(Random& random, double lowest, double highest) {
-    return random.between(static_cast<int>(lowest), static_cast<int>(highest));
-}
-
 } // namespace belltime

@@ -31,7 +31,6 @@ public:
 
     void beforeShown(Action action) { scene.on(platform::Scene::Phase::willShow, std::move(action)); }
     void onceShown(Action action) { scene.on(platform::Scene::Phase::didShow, std::move(action)); }
-    void beforeHidden(Action action) { scene.on(platform::Scene::Phase::willHide, std::move(action)); }
 
     // Does this by itself, so long after coming on screen, when the game is playing itself.
     void whenAutoPlaying(Millis delay, Action action);

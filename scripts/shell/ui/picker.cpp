@@ -2,12 +2,11 @@
 
 namespace belltime {
 
-Picker::Picker(const Layer& layer, const Box& box, const TextStyle& style, const std::function<void(Direction)>& step)
-    : arrows_(layer.addLayer()) {
+Picker::Picker(const Layer& layer, const Box& box, const TextStyle& style, const std::function<void(Direction)>& step) {
     constexpr double arrowWidth = backArrow.size.width;
     const double y = box.centre().y;
-    Button(arrows_, backArrow, {box.x + arrowWidth / 2, y}, {"", [step] { step(Direction::backward); }});
-    Button(arrows_, forwardArrow, {box.right() - arrowWidth / 2, y}, {"", [step] { step(Direction::forward); }});
+    Button(layer, backArrow, {box.x + arrowWidth / 2, y}, {"", [step] { step(Direction::backward); }});
+    Button(layer, forwardArrow, {box.right() - arrowWidth / 2, y}, {"", [step] { step(Direction::forward); }});
 
     const Box window = box.inset(arrowWidth + 6, 2);
     if (style.colour == textColourRed || style.colour == textColourBlue) {

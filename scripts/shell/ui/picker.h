@@ -14,10 +14,8 @@ public:
     Picker(const Layer& layer, const Box& box, const TextStyle& style, const std::function<void(Direction)>& step);
 
     void show(std::string choice) const { choice_->setText(std::move(choice)); }
-    void setArrowsVisible(bool visible) const { arrows_.setVisible(visible); }
 
 private:
-    Layer arrows_;
     Text* choice_ = nullptr;
 };
 
