@@ -2,21 +2,7 @@
 
 #include <cstdio>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace platform {
-namespace {
-
-// Left to itself, glibc soon serves whole pictures from the heap, where they leave holes that it cannot give back.
-void keepPicturesOffTheHeap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
-#endif
-}
-
-} // namespace
 
 void DesktopDevice::standardError(std::string_view line) {
     std::fprintf(stderr, "%s\n", std::string(line).c_str());
@@ -24,7 +10,6 @@ void DesktopDevice::standardError(std::string_view line) {
 
 Result<std::unique_ptr<DesktopDevice>> DesktopDevice::open(SDL_Renderer& renderer, const Clock& clock,
                                                            const std::filesystem::path& dataFolder, Console console) {
-    keepPicturesOffTheHeap();
     auto font = SdlFont::open(sdl::programFolder() / "fonts/LiberationSans-Regular.ttf");
     if (!font) return Failure{font.reason()};
     return std::make_unique<DesktopDevice>(renderer, clock, dataFolder, std::move(console), std::move(*font));
