@@ -22,6 +22,12 @@ Uint8 toByte(double fraction) {
     return static_cast<Uint8>(nearest(std::clamp(fraction, 0.0, 1.0) * 255));
 }
 
+// A palette may hold transparent colours.
+Uint32 drawingFormatOf(const SDL_Surface& surface) {
+    const bool isOpaque = surface.format->Amask == 0 && surface.format->palette == nullptr;
+    return isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 Surface newSurface(int width, int height, Uint32 format) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
 }
@@ -95,10 +101,21 @@ void SdlCanvas::clipTo(const Box& box) {
     SDL_RenderSetClipRect(&renderer_, &clip);
 }
 
+// Converted straight into the texture: a second copy of a whole background would cost time and leave holes in the heap.
 Sprite SdlCanvas::upload(SDL_Surface* surface) const {
     if (surface == nullptr) return {};
-    sdl::Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface));
-    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const Uint32 format = drawingFormatOf(*surface);
+    sdl::Owned<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return {};
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch, format, pixels,
+                      pitch);
+    SDL_UnlockTexture(texture.get());
+
+    if (SDL_ISPIXELFORMAT_ALPHA(format)) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), surface->w, surface->h};
 }
 
@@ -109,9 +126,9 @@ Sprite SdlCanvas::loadPicture(const std::string& file, const SDL_Rect& target) {
             complain_("Could not load the picture " + file + ": " + IMG_GetError());
         return {};
     }
-    const bool isOpaque = file.ends_with(".jpg");
-    picture.reset(
-        SDL_ConvertSurfaceFormat(picture.get(), isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0));
+    if (picture->format->palette != nullptr || picture->w > target.w || picture->h > target.h) {
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), drawingFormatOf(*picture), 0));
+    }
     return upload(shrinkTo(std::move(picture), target.w, target.h).get());
 }
 
