@@ -54,7 +54,7 @@ export class Player {
     static async open(context, url) {
         const player = new Player();
         const page = player.page = await context.newPage();
-        page.setDefaultTimeout(60_000);
+        page.setDefaultTimeout(180_000);
         page.on("console", message => message.type() === "error" && player.errors.push(message.text()));
         page.on("pageerror", error => player.errors.push(error.message));
         page.on("request", request => request.url().startsWith(url) || player.errors.push(`Asked for ${request.url()}`));

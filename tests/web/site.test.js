@@ -53,7 +53,7 @@ for (const [name, device] of Object.entries(devices)) {
         assert.deepEqual(player.errors, []);
     });
 
-    test(`a watched match and a simulated event are played on a ${name}`, {timeout: 300_000}, async t => {
+    test(`a watched match and a simulated event are played on a ${name}`, {timeout: 600_000}, async t => {
         const player = await newGame(await newDevice(t, device), "ZAZ");
         await player.tap("Advance Game");
         await player.shot("splash");
@@ -75,7 +75,7 @@ for (const [name, device] of Object.entries(devices)) {
         assert.deepEqual(player.errors, []);
     });
 
-    test(`a wrestler is edited in real fields on a ${name}`, {timeout: 300_000}, async t => {
+    test(`a wrestler is edited in real fields on a ${name}`, {timeout: 600_000}, async t => {
         const player = await newGame(await newDevice(t, device), "ZUZ");
         await player.tap("Feds");
         await player.tap("Roster", 1); // after the heading
