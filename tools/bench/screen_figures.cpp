@@ -15,7 +15,7 @@ namespace {
 
 constexpr int repeats = 21;
 constexpr int gestures = 3000;
-constexpr std::size_t simulatedEvents = 60;
+constexpr std::size_t simulatedPpvs = 60;
 
 // By then every wrestler who has been on a card has a full history, and a save is as large as it gets.
 void resumeAfterTenYears(Sitting& sitting) {
@@ -79,14 +79,15 @@ void simulateEvent(Sitting& sitting) {
 }
 
 // Only the computer's feds put on shows: the player's own days are passed over.
-Timings timeSimulatedEvents(Sitting& sitting) {
+Timings timeSimulatedPpvs(Sitting& sitting) {
     Harness& harness = sitting.harness();
     Timings events;
-    while (events.count() < simulatedEvents) {
+    while (events.count() < simulatedPpvs) {
         sitting.tap("Advance\nGame");
         if (harness.scene() == "fed_event" && harness.game().activeFed != harness.game().playerFed) {
             sitting.tap("Continue");
-            events.add(millisTaken([&] { simulateEvent(sitting); }));
+            const double millis = millisTaken([&] { simulateEvent(sitting); });
+            if (harness.game().eventType == EventType::ppv) events.add(millis);
             sitting.tap("Continue");
         } else if (harness.scene() == "fed_event") {
             harness.goTo("daily_update");
@@ -113,7 +114,7 @@ void printOpeningFigures() {
 void printTouchFigures() {
     Sitting sitting;
     resumeAfterTenYears(sitting);
-    printFigure("Sim Event to the results, median", timeSimulatedEvents(sitting).median(), "ms", 50);
+    printFigure("Sim Event to the results of a PPV, median", timeSimulatedPpvs(sitting).median(), "ms", 50);
 
     const TouchTimings touches = timeRandomTouches(sitting.harness());
     printFigure(concat(touches.ordinary.count(), " random touches, 95th percentile"), touches.ordinary.percentile(95),
