@@ -9,6 +9,10 @@ constexpr double rowY = 262;
 constexpr Point quitPlace{centreX + pitch, rowY};
 constexpr ButtonLook confirmationLook{commandButton.picture, commandButton.size, 30, 22};
 
+// Small and low, clear of the hub's "Advance Game", where the second half of a double tap would play the day.
+constexpr ButtonLook backLook{commandButton.picture, commandButton.size * 0.75, commandButton.textSize};
+constexpr Point backPlace{quitPlace.x, 626};
+
 class QuitButton {
 public:
     explicit QuitButton(Page& page)
@@ -47,7 +51,7 @@ void scenes::game_menu(Page& page) {
     Button(page, commandButton, {centreX - pitch, rowY}, {"Load", page.linkTo("load_screen")});
     Button(page, commandButton, {centreX, rowY}, {"Save", page.linkTo("save_screen")});
     page.scene.keep<QuitButton>(page);
-    Button(page, commandButton, {quitPlace.x, rowY + 220}, {"Back", page.linkTo("game")});
+    Button(page, backLook, backPlace, {"Back", page.linkTo("game")});
 }
 
 } // namespace belltime

@@ -1,7 +1,16 @@
+#include "scripts/shell/saves/slots.h"
 #include "tests/support/playtest.h"
 
 namespace belltime {
 namespace {
+
+Box buttonUnder(Playtest& player, std::string_view label) {
+    const Point middle = player.harness().find(label).value_or(Point{});
+    for (const platform::Item& item : player.harness().items()) {
+        if (item.touchHandler && item.box().contains(middle)) return item.box();
+    }
+    return platform::contentArea;
+}
 
 TEST(NewGame, LeadsThroughTheChoiceOfFedToItsHub) {
     Playtest player;
@@ -20,6 +29,29 @@ TEST(NewGame, LeadsThroughTheChoiceOfFedToItsHub) {
 
 TEST(Hub, IsReadableInEveryFedsColours) {
     for (const std::string fed : {"ZUZ", "RUV", "ZAZ"}) Playtest::newGame(fed).inspect("game_" + fed);
+}
+
+TEST(Hub, NeverPlaysTheDayOnTheSecondHalfOfADoubleTap) {
+    constexpr std::string_view quit = "Tap here if you're sure you want to quit!";
+    const std::vector<std::string_view> waysToTheHub[] = {
+        {"Game\nMenu", "Back"},
+        {"Game\nMenu", "Load", "Load", "Confirm\n  Load\nSlot 1?"},
+        {"Game\nMenu", "Quit", quit, "Load\nGame", "Load"},
+        {"Game\nMenu", "Quit", quit, "New\nGame", "ZAZ\nDuzideri Zadadodev Ozodovovu"},
+        {"Champions", "Main\nMenu"}, // for all the bottom bars
+    };
+    auto player = Playtest::newGame("ZUZ");
+    saveSlot(player.harness().app(), player.game(), 1);
+    const Box advance = buttonUnder(player, "Advance\nGame");
+    for (const auto& way : waysToTheHub) {
+        Box lastButton;
+        for (const std::string_view label : way) {
+            lastButton = buttonUnder(player, label);
+            player.tap(label);
+        }
+        ASSERT_EQ(player.scene(), "game");
+        EXPECT_FALSE(lastButton.overlaps(advance)) << way.back();
+    }
 }
 
 TEST(CalendarScreen, MarksToday) {

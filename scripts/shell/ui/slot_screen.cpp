@@ -33,14 +33,16 @@ void SlotScreen::addSlot(int number, Point centre) {
     slots_.back().deselected->on(platform::Touch::Phase::began, [this, number] { select(number); });
 }
 
+// From the top down. That keeps the one that loads clear of the hub's "Advance Game", and safe from a double tap.
 void SlotScreen::addButtons(Command command, std::string_view backTo, Action onConfirm) {
-    const int rows = onConfirm ? 3 : 2;
-    if (onConfirm) {
-        confirmation_ = Button(page_, commandButton, {buttonsX, rowY(1, rows)}, {"", std::move(onConfirm)});
-        hideConfirmation();
-    }
-    Button(page_, commandButton, {buttonsX, rowY(rows - 1, rows)}, std::move(command));
-    Button(page_, commandButton, {buttonsX, rowY(rows, rows)}, {"Back", page_.linkTo(backTo)});
+    int row = 0;
+    const auto add = [&](Command next) {
+        return Button(page_, commandButton, {buttonsX, rowY(++row, 3)}, std::move(next));
+    };
+    if (onConfirm) confirmation_ = add({"", std::move(onConfirm)});
+    add(std::move(command));
+    add({"Back", page_.linkTo(backTo)});
+    hideConfirmation();
 }
 
 void SlotScreen::select(int number) {
