@@ -1,3 +1,12 @@
+async function goFullScreen() {
+    try {
+        await document.documentElement.requestFullscreen({navigationUI: "hide"});
+        await screen.orientation.lock("landscape");
+    } catch {
+        // The game runs the same between the browser's bars.
+    }
+}
+
 // The device's switches. Each works where the browser allows it, and is silent where it does not.
 export class Handset {
     #wantsToStayAwake = false;
@@ -16,12 +25,17 @@ export class Handset {
         }).catch(() => null);
     }
 
-    // A page may only go full screen in answer to a touch. A player who leaves full screen is not dragged back.
+    // A page may only go full screen in answer to a touch, and loses it on a visit to another tab or app. Then the
+    // next touch brings it back. A player who leaves full screen himself, with the page in front of him, is left alone.
     hideStatusBar() {
-        const goFullScreen = async () => {
-            await document.documentElement.requestFullscreen({navigationUI: "hide"});
-            await screen.orientation.lock("landscape");
-        };
-        document.addEventListener("touchend", () => goFullScreen().catch(() => {}), {once: true});
+        const awaitTouch = () => document.addEventListener("touchend", goFullScreen, {once: true});
+        let isWanted = false;
+        document.addEventListener("fullscreenchange", () => {
+            isWanted = document.fullscreenElement !== null || !document.hasFocus();
+        });
+        document.addEventListener("visibilitychange", () => {
+            if (isWanted && !document.fullscreenElement) awaitTouch();
+        });
+        awaitTouch();
     }
 }
