@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -86,8 +87,8 @@ std::optional<Millis> App::timeToNextUpdate() const {
     return soonest;
 }
 
-void App::touchBegan(Point position) {
-    finger_ = {{}, position};
+void App::touchBegan(Point position, int finger) {
+    fingers_.erase(finger);
     if (!isSceneLive()) return;
 
     std::vector<Item> items = stage_.visibleItems();
@@ -96,27 +97,29 @@ void App::touchBegan(Point position) {
         if (!top.box().contains(position)) continue;
         if (auto* field = dynamic_cast<TextField*>(top.shape)) return focus(field);
         if (top.touchHandler) {
-            finger_.handler = top.touchHandler;
-            return sendTouch(Touch::Phase::began, position);
+            fingers_[finger] = {top.touchHandler, position, position};
+            return sendTouch(fingers_[finger], Touch::Phase::began, position);
         }
     }
 }
 
-void App::touchMoved(Point position) {
-    sendTouch(Touch::Phase::moved, position);
+void App::touchMoved(Point position, int finger) {
+    if (fingers_.contains(finger)) sendTouch(fingers_[finger], Touch::Phase::moved, position);
 }
 
-void App::touchEnded(Point position) {
-    sendTouch(Touch::Phase::ended, position);
-    if (!finger_.hasStrayed) sendTouch(Touch::Phase::tap, position);
-    finger_ = {};
+void App::touchEnded(Point position, int finger) {
+    const auto lifted = fingers_.extract(finger);
+    if (!lifted) return;
+    sendTouch(lifted.mapped(), Touch::Phase::ended, position);
+    if (!lifted.mapped().hasStrayed) sendTouch(lifted.mapped(), Touch::Phase::tap, position);
 }
 
-void App::sendTouch(Touch::Phase phase, Point position) {
-    const Point travel = position - finger_.start;
-    finger_.hasStrayed = finger_.hasStrayed || std::hypot(travel.x, travel.y) > tapRadius;
-    const auto handler = finger_.handler.lock();
-    if (handler && isSceneLive()) (*handler)({phase, position, finger_.start});
+void App::sendTouch(Finger& finger, Touch::Phase phase, Point position) {
+    const Point step = position - std::exchange(finger.position, position);
+    const Point travel = position - finger.start;
+    finger.hasStrayed = finger.hasStrayed || std::hypot(travel.x, travel.y) > tapRadius;
+    const auto handler = finger.handler.lock();
+    if (handler && isSceneLive()) (*handler)({phase, step});
 }
 
 TextField* App::focusedField() {

@@ -46,9 +46,10 @@ public:
 
     // For the back end: pass on input, call `update`, draw if need be, then sleep until input or `timeToNextUpdate`.
 
-    void touchBegan(Point position);
-    void touchMoved(Point position);
-    void touchEnded(Point position);
+    // Each finger that is down has a number of its own, and a touch that no other finger disturbs.
+    void touchBegan(Point position, int finger = 0);
+    void touchMoved(Point position, int finger = 0);
+    void touchEnded(Point position, int finger = 0);
     TextField* focusedField();
     void submitField();
 
@@ -68,13 +69,14 @@ private:
     struct Finger {
         std::weak_ptr<TouchHandler> handler; // expires with its node, so a touch never reaches the next screen
         Point start;
+        Point position;
         bool hasStrayed = false;
     };
 
     bool isSceneLive() const { return scene_ && !nextScene_; }
     void changeScene();
     void reportFailedSave(std::string_view reason);
-    void sendTouch(Touch::Phase phase, Point position);
+    void sendTouch(Finger& finger, Touch::Phase phase, Point position);
 
     Device& device_;
     Analytics analytics_;
@@ -92,7 +94,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::uint64_t visits_ = 0;
     Action sceneObserver_;
-    Finger finger_;
+    std::map<int, Finger> fingers_; // those that came down on something touchable
 };
 
 struct AppInfo {

@@ -14,8 +14,7 @@ struct Touch {
     enum class Phase { began, moved, ended, tap }; // a tap follows the end of a touch that hardly moved
 
     Phase phase = Phase::began;
-    Point position; // in the content area
-    Point start;
+    Point step; // how far this finger has moved since it was last heard of
 };
 
 using TouchHandler = std::function<void(const Touch&)>;

@@ -24,9 +24,9 @@ public:
         return static_cast<double>(app_.timeToNextUpdate().value_or(Millis{-1}).count());
     }
 
-    void touchBegan(double x, double y) { app_.touchBegan(viewport_.toPoints({x, y})); }
-    void touchMoved(double x, double y) { app_.touchMoved(viewport_.toPoints({x, y})); }
-    void touchEnded(double x, double y) { app_.touchEnded(viewport_.toPoints({x, y})); }
+    void touchBegan(double x, double y, int finger) { app_.touchBegan(viewport_.toPoints({x, y}), finger); }
+    void touchMoved(double x, double y, int finger) { app_.touchMoved(viewport_.toPoints({x, y}), finger); }
+    void touchEnded(double x, double y, int finger) { app_.touchEnded(viewport_.toPoints({x, y}), finger); }
 
     // An id that names no field takes the focus from all of them.
     void focusField(std::uintptr_t id) { app_.focus(fieldWith(id)); }

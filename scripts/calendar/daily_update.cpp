@@ -27,17 +27,19 @@ private:
         newsflash_.addNewsflashLine("-- " + line);
     }
 
+    // The steps of all fingers add up, so a thumb that rests on the news does not hold it back.
     void follow(const platform::Touch& touch) {
-        if (touch.phase == platform::Touch::Phase::began) offsetAtTouch_ = list_.group().offset().y;
+        if (touch.phase == platform::Touch::Phase::began) pull_ = list_.group().offset().y;
         if (touch.phase != platform::Touch::Phase::moved) return;
 
+        pull_ += touch.step.y;
         const double limit = std::max(newsflashHeader.bottom() - newsflash_.top(), 0.0);
-        list_.group().setOffset({0, std::clamp(offsetAtTouch_ + touch.position.y - touch.start.y, 0.0, limit)});
+        list_.group().setOffset({0, std::clamp(pull_, 0.0, limit)});
     }
 
     Layer list_;
     Newsflash newsflash_;
-    double offsetAtTouch_ = 0;
+    double pull_ = 0; // where the list would be if it had no ends
 };
 
 } // namespace

@@ -47,10 +47,14 @@ TEST(DailyUpdate, RunsThePassExactlyOnceHoweverSoonThePlayerLeaves) {
     }
 }
 
-TEST(DailyUpdate, KeepsEighteenLinesAndDragsNoFurtherThanTheOldest) {
+Playtest readingTwentyLines() {
     NewsQueue news;
     for (int line = 1; line <= 20; ++line) news.push_back(concat("Line ", line));
-    auto player = readingNews(news);
+    return readingNews(news);
+}
+
+TEST(DailyUpdate, KeepsEighteenLinesAndDragsNoFurtherThanTheOldest) {
+    auto player = readingTwentyLines();
     EXPECT_FALSE(player.sees("-- Line 2"));
     const double atRest = topOf(player, "-- Line 3");
 
@@ -60,6 +64,25 @@ TEST(DailyUpdate, KeepsEighteenLinesAndDragsNoFurtherThanTheOldest) {
     EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), 170);
     player.drag({900, 700}, {900, 130});
     EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest);
+}
+
+TEST(DailyUpdate, IsDraggedWhileAThumbComesDownTremblesAndLifts) {
+    constexpr int thumb = 1;
+    for (const Point rest : {Point{-100, 500}, Point{20, 500}}) { // on the black bar, and on the news
+        auto player = readingTwentyLines();
+        platform::App& app = player.harness().app();
+        const double atRest = topOf(player, "-- Line 3");
+
+        app.touchBegan({900, 300});
+        app.touchMoved({900, 340});
+        app.touchBegan(rest, thumb);
+        app.touchMoved({900, 380});
+        app.touchMoved(rest + Point{1, 0}, thumb);
+        EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest + 80);
+        app.touchEnded(rest, thumb);
+        app.touchMoved({900, 420});
+        EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest + 120);
+    }
 }
 
 TEST(DailyUpdate, AShortListStaysWhereItIs) {

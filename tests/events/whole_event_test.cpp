@@ -26,7 +26,7 @@ int attendToTheEnd(Playtest& player) {
 
 // Several fingers, all down before the game's next frame.
 void hammer(Playtest& player, Point point) {
-    for (int finger = 0; finger < 3; ++finger) player.harness().app().touchBegan(point);
+    for (int finger = 0; finger < 3; ++finger) player.harness().app().touchBegan(point, finger);
     player.wait(1);
 }
 

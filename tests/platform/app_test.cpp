@@ -139,6 +139,17 @@ TEST_F(AppTest, TheTopmostVisibleTouchableTakesTheTouchAndKeepsIt) {
     EXPECT_THAT(notes, ElementsAre("began", "ended", "tap", "began", "moved", "ended"));
 }
 
+TEST_F(AppTest, AFingerThatIsStillDownNeverReachesTheNextScreen) {
+    constexpr int thumb = 1;
+    show([&](Scene& scene) { button(scene.view()).on(Touch::Phase::began, note("first")); });
+    app.touchBegan(onButton, thumb);
+    show([&](Scene& scene) { button(scene.view()).onTouch([&](const Touch&) { notes.emplace_back("second"); }); });
+    app.touchBegan(onButton);
+    app.touchMoved(onButton + Point{1, 1}, thumb);
+    app.touchEnded(onButton, thumb);
+    EXPECT_THAT(notes, ElementsAre("first", "second"));
+}
+
 TEST_F(AppTest, FieldsTakeTheFocusInTurnAndEditWholeCharacters) {
     TextField* name = nullptr;
     show([&](Scene& scene) {

@@ -26,6 +26,8 @@ export class Fields {
         const input = Object.assign(document.createElement("input"),
                                     {autocomplete: "off", spellcheck: false, enterKeyHint: "done"});
         input.setAttribute("autocorrect", "off");
+        // To the browser, a touch beside a resting thumb is no tap.
+        input.addEventListener("pointerup", event => event.isPrimary || input.focus());
         input.addEventListener("focus", () => this.#loop.tell(app => app.focusField(id)));
         input.addEventListener("blur", event => {
             const movesToAnother = this.#holder.contains(event.relatedTarget);

@@ -6,23 +6,19 @@ import {Pictures} from "./pictures.js";
 import {Saves} from "./saves.js";
 import {Surface, loadFont} from "./surface.js";
 
-// One finger at a time, and none while the screen on view is older than the game's.
+// Every finger is heard, but none that comes down while the screen on view is older than the game's.
 function followTouches(canvas, surface, loop) {
-    let finger = null;
-    canvas.addEventListener("pointerdown", event => {
-        if (!event.isPrimary || event.button !== 0 || surface.isBehind) return;
-        finger = event.pointerId;
-        canvas.setPointerCapture(finger);
-        loop.tell(app => app.touchBegan(event.clientX, event.clientY));
+    canvas.addEventListener("pointerdown", ({pointerId, button, clientX, clientY}) => {
+        if (button !== 0 || surface.isBehind) return;
+        canvas.setPointerCapture(pointerId);
+        loop.tell(app => app.touchBegan(clientX, clientY, pointerId));
     });
-    canvas.addEventListener("pointermove", event => {
-        if (event.pointerId === finger) loop.tell(app => app.touchMoved(event.clientX, event.clientY));
+    canvas.addEventListener("pointermove", ({pointerId, buttons, clientX, clientY}) => {
+        if (buttons !== 0) loop.tell(app => app.touchMoved(clientX, clientY, pointerId));
     });
     for (const type of ["pointerup", "pointercancel"]) {
-        canvas.addEventListener(type, event => {
-            if (event.pointerId !== finger) return;
-            finger = null;
-            loop.tell(app => app.touchEnded(event.clientX, event.clientY));
+        canvas.addEventListener(type, ({pointerId, clientX, clientY}) => {
+            loop.tell(app => app.touchEnded(clientX, clientY, pointerId));
         });
     }
     // Or the browser would follow a touch with a click on whatever field has appeared under the finger.
