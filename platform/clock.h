@@ -26,7 +26,7 @@ public:
     virtual LocalTime localTime() const = 0;
 };
 
-class SystemClock final : public Clock {
+class SystemClock : public Clock {
 public:
     Millis elapsed() const override;
     std::int64_t unixSeconds() const override;

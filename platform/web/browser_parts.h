@@ -11,7 +11,7 @@
 #include <queue>
 #include <string>
 
-// Each class here hands its work to the object of the same name in site/.
+// Each class here hands its work to the object in site/ that it is named after.
 namespace platform {
 
 using JsObject = emscripten::val;
@@ -64,6 +64,15 @@ private:
     JsObject surface_ = pageObject("surface");
 };
 
+// Stands still while a screen waits for its pictures, so that nothing goes by unseen.
+class SurfaceClock final : public SystemClock {
+public:
+    Millis elapsed() const override { return Millis{std::llround(surface_.call<double>("gameTime"))}; }
+
+private:
+    JsObject surface_ = pageObject("surface");
+};
+
 class Saves final : public Storage {
 public:
     Result<std::optional<std::string>> read(std::string_view name) override {
@@ -107,7 +116,7 @@ public:
     void hideStatusBar() override { handset_.call<void>("hideStatusBar"); }
 
 private:
-    SystemClock clock_;
+    SurfaceClock clock_;
     Surface surface_;
     Saves saves_;
     JsObject handset_ = pageObject("handset");

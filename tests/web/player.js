@@ -7,6 +7,7 @@ import {fileURLToPath} from "node:url";
 import {chromium} from "playwright-core";
 
 export const site = fileURLToPath(new URL("../../build/web/site", import.meta.url));
+const [finger, thumb] = [1, 2];
 
 export async function serveSite() {
     const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
@@ -47,9 +48,10 @@ function watchThePage() {
     window.hurry = () => setInterval(() => skipped += 2000, 10);
 }
 
-// A player with a finger, in one tab.
+// A player with a finger and a thumb, in one tab.
 export class Player {
     errors = [];
+    #touchScreen;
 
     static async open(context, url) {
         const player = new Player();
@@ -58,6 +60,7 @@ export class Player {
         page.on("console", message => message.type() === "error" && player.errors.push(message.text()));
         page.on("pageerror", error => player.errors.push(error.message));
         page.on("request", request => request.url().startsWith(url) || player.errors.push(`Asked for ${request.url()}`));
+        player.#touchScreen = await context.newCDPSession(page);
         await page.addInitScript(watchThePage);
         await page.goto(url);
         return player;
@@ -65,8 +68,9 @@ export class Player {
 
     // Waits for a text, whatever its line breaks, and gives its first line. Where there are several, they count from 0.
     async sees(words, nth = 0) {
-        const find = ([wanted, index]) => !document.getElementById("curtain") && window.lines.filter((line, at) =>
-            window.lines.slice(at).map(each => each.text.trim()).join(" ").startsWith(wanted))[index];
+        const find = ([wanted, index]) => document.getElementById("curtain")?.hidden &&
+            window.lines.filter((line, at) =>
+                window.lines.slice(at).map(each => each.text.trim()).join(" ").startsWith(wanted))[index];
         try {
             return await (await this.page.waitForFunction(find, [words, nth])).jsonValue();
         } catch {
@@ -75,11 +79,26 @@ export class Player {
         }
     }
 
+    async #touch(type, id, {x, y}) {
+        await this.#touchScreen.send("Input.dispatchTouchEvent", {type, touchPoints: [{id, x, y}]});
+    }
+
+    async tapAt(point) {
+        await this.#touch("touchStart", finger, point);
+        await this.#touch("touchEnd", finger, point);
+    }
+
+    // Gives the way to lift it again.
+    async restThumb(point) {
+        await this.#touch("touchStart", thumb, point);
+        return () => this.#touch("touchEnd", thumb, point);
+    }
+
     // Waits for the screen to answer, so that the next look is not at the old one.
     async tap(words, nth = 0) {
-        const {x, y} = await this.sees(words, nth);
+        const line = await this.sees(words, nth);
         const before = await this.page.evaluateHandle(() => window.lines);
-        await this.page.touchscreen.tap(x, y);
+        await this.tapAt(line);
         await this.page.waitForFunction(lines => window.lines !== lines, before);
     }
 
@@ -94,7 +113,7 @@ export class Player {
             const text = await this.page.evaluate(() => window.lines.map(line => line.text.trim()).join(" "));
             if (text.includes(words)) return;
             const button = buttons.find(label => text.includes(label));
-            await (button ? this.tap(button) : this.page.touchscreen.tap(this.page.viewportSize().width / 2, 150));
+            await (button ? this.tap(button) : this.tapAt({x: this.page.viewportSize().width / 2, y: 150}));
         }
     }
 

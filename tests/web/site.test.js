@@ -165,9 +165,66 @@ test("the screen follows a rotation", async t => {
     await player.tapEach("Event Calendar", "Main Menu");
 });
 
-test("a failed download gets a plain message", async t => {
+test("a resting thumb blocks no button and no field", async t => {
+    const player = await newGame(await newDevice(t, devices.phone), "ZUZ");
+    const liftFromBar = await player.restThumb({x: 30, y: 200});
+    await player.tapEach("Feds", "Main Menu");
+    await liftFromBar();
+
+    await player.restThumb(await player.sees("Feds"));
+    await player.sees("Roster");
+    await player.tap("Roster", 1);
+    await player.tapEach("Stats", "Edit Wrestler");
+    const {x, y} = await player.page.locator("input").first().boundingBox();
+    await player.tapAt({x: x + 20, y: y + 10});
+    await player.page.locator("input:focus").waitFor();
+    assert.deepEqual(player.errors, []);
+});
+
+test("code that fails to arrive gets a plain message", async t => {
     const context = await newDevice(t, devices.phone);
-    await context.route("**/command_button.png", route => route.abort());
+    await context.route("**/belltime.wasm", route => route.abort());
     const player = await Player.open(context, server.url);
     await player.page.getByText("Bell Time could not be loaded").waitFor();
+});
+
+const mishaps = {
+    "a cut link": route => route.abort(),
+    "a hotel's sign-in page": route => route.fulfill({contentType: "text/html", body: "<h1>Please sign in</h1>"}),
+};
+for (const [name, mishap] of Object.entries(mishaps)) {
+    test(`a match waits for a picture that is lost to ${name}`, async t => {
+        const context = await newDevice(t, devices.phone);
+        await context.route("**/wrestling_fight_bkgnd.jpg", mishap);
+        const player = await newGame(context, "ZAZ");
+        await player.tapEach("Advance Game", "Continue", "Attend Event");
+        await player.tapAt(await player.sees("Watch Fight"));
+        await player.page.getByText("Waiting for pictures").waitFor();
+        await player.shot("waiting");
+        const hurrying = await player.page.evaluate(() => window.hurry());
+        await player.page.waitForTimeout(1500);
+        await player.page.evaluate(timer => clearInterval(timer), hurrying);
+
+        await context.unrouteAll();
+        await player.sees("Ladies and Gentlemen");
+        await player.sees("Time: 0:00");
+    });
+}
+
+test("once its pictures are in, the game needs no link, and outlasts a phone short of memory", async t => {
+    const context = await newDevice(t, devices.phone);
+    const player = await newGame(context, "ZUZ");
+    const haveCome = all =>
+        performance.getEntriesByType("resource").filter(({name}) => /images/.test(name)).length >= all;
+    await player.page.waitForFunction(haveCome, readdirSync(join(site, "images")).length);
+    await context.setOffline(true);
+
+    await player.page.evaluate(() => {
+        window.decode = createImageBitmap;
+        window.createImageBitmap = () => Promise.reject(new Error("Out of memory"));
+    });
+    await player.tapAt(await player.sees("Event Calendar"));
+    await player.page.getByText("Waiting for pictures").waitFor();
+    await player.page.evaluate(() => void (window.createImageBitmap = window.decode));
+    await player.tapEach("Main Menu", "Champions");
 });

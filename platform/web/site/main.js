@@ -4,7 +4,7 @@ import {Handset} from "./handset.js";
 import {Loop} from "./loop.js";
 import {Pictures} from "./pictures.js";
 import {Saves} from "./saves.js";
-import {Surface, loadFont} from "./surface.js";
+import {Surface} from "./surface.js";
 
 // Every finger is heard, but none that comes down while the screen on view is older than the game's.
 function followTouches(canvas, surface, loop) {
@@ -27,17 +27,16 @@ function followTouches(canvas, surface, loop) {
     }
 }
 
-// Done when the title screen is on view.
-export async function start(progress) {
+// Done when the game is running. From then on the surface raises and lowers the curtain.
+export async function start(curtain) {
     const canvas = document.getElementById("screen");
     const loop = new Loop();
-    const [pictures, saves] = await Promise.all([
-        Pictures.fetchAll(share => progress.value = share), Saves.open(loop), loadFont()]);
-    const surface = new Surface(canvas, pictures, new Fields(document.getElementById("fields"), loop));
+    const pictures = new Pictures();
+    const surface = new Surface(canvas, curtain, pictures, new Fields(document.getElementById("fields"), loop));
 
     // The compiled game finds these by name, and adds `app`.
-    const page = {surface, saves, handset: new Handset()};
-    await loadGame({page});
+    const page = {surface, saves: await Saves.open(loop), handset: new Handset()};
+    await Promise.all([loadGame({page}), surface.loadFont()]);
     loop.app = page.app;
 
     const fit = () => loop.tell(app => app.resize(canvas.clientWidth, canvas.clientHeight));
@@ -46,5 +45,5 @@ export async function start(progress) {
     canvas.addEventListener("contextrestored", fit);
     followTouches(canvas, surface, loop);
     fit();
-    await surface.caughtUp;
+    pictures.fetchTheRest();
 }

@@ -1,10 +1,19 @@
+import everyFile from "./picture_list.js";
+
 const white = "rgb(255,255,255)";
 const mostPixelsKept = 16_000_000;
+const longestDownload = 60_000; // milliseconds; a link that dies does not always say so
 
-async function download(file) {
-    const response = await fetch(file);
-    if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
-    return response.blob();
+function pauseBeforeRetry() {
+    return new Promise(resolve => setTimeout(resolve, 1000));
+}
+
+// Only decoding tells a picture from an error page or a hotel's sign-in page.
+async function download(file, cache) {
+    const response = await fetch(file, {cache, signal: AbortSignal.timeout?.(longestDownload)});
+    const blob = await response.blob();
+    (await createImageBitmap(blob)).close();
+    return blob;
 }
 
 function tinted(bitmap, tint) {
@@ -20,23 +29,23 @@ function tinted(bitmap, tint) {
     return createImageBitmap(canvas);
 }
 
-// Every file is fetched before the game starts. Decoded, they would not fit in a phone, so only the latest are kept.
+// Every file is kept once it has come. Decoded, they would not fit in a phone, so only the latest are kept that way.
+// No failure is kept: whatever is missing is tried for again.
 export class Pictures {
-    #files;
+    #files = new Map();
+    #downloads = new Map(); // those under way
     #decoded = new Map(); // the longest unused first
 
-    static async fetchAll(onProgress) {
-        const names = (await (await download("pictures.txt")).text()).split("\n");
-        const files = new Map();
-        await Promise.all(names.map(async name => {
-            files.set(name, await download(name));
-            onProgress(files.size / names.length);
-        }));
-        return new Pictures(files);
-    }
-
-    constructor(files) {
-        this.#files = files;
+    // One at a time and only while the link is free, so that those of a waiting screen come first.
+    async fetchTheRest() {
+        const queue = [...everyFile];
+        while (queue.length > 0) {
+            while (this.#downloads.size > 0) await Promise.all(this.#downloads.values());
+            const file = queue.shift();
+            if (this.#files.has(file) || await this.#fetch(file)) continue;
+            queue.push(file);
+            await pauseBeforeRetry();
+        }
     }
 
     // Undefined until it has been decoded.
@@ -47,25 +56,37 @@ export class Pictures {
         return bitmap;
     }
 
+    // One try. If it fails, `get` still gives nothing.
     async decode({file, tint}) {
-        let bitmap = null; // a picture that cannot be decoded is left out, so that the game goes on
+        if (!this.#files.has(file) && !await this.#fetch(file)) return pauseBeforeRetry();
         try {
-            bitmap = await createImageBitmap(this.#files.get(file));
-            if (tint !== white) bitmap = await tinted(bitmap, tint);
+            const bitmap = await createImageBitmap(this.#files.get(file));
+            this.#decoded.set(file + tint, tint === white ? bitmap : await tinted(bitmap, tint));
         } catch (error) {
-            console.error(`Could not load the picture ${file}: ${error.message}`);
+            console.warn(`Could not decode the picture ${file}: ${error.message}`);
+            this.#fetch(file); // the copy in hand stays until a better one comes, since there may be no link
+            await pauseBeforeRetry();
         }
-        this.#decoded.get(file + tint)?.close();
-        this.#decoded.set(file + tint, bitmap);
     }
 
     trim() {
         let pixels = 0;
         for (const [key, bitmap] of [...this.#decoded].reverse()) {
-            pixels += bitmap ? bitmap.width * bitmap.height : 0;
+            pixels += bitmap.width * bitmap.height;
             if (pixels <= mostPixelsKept) continue;
-            bitmap?.close();
+            bitmap.close();
             this.#decoded.delete(key);
         }
+    }
+
+    // Says whether it came. The browser's cache may be holding a wrong answer, so a second request goes round it.
+    #fetch(file) {
+        if (!this.#downloads.has(file)) {
+            this.#downloads.set(file, download(file, "default").catch(() => download(file, "reload"))
+                .then(blob => this.#files.set(file, blob),
+                      error => console.warn(`Could not fetch the picture ${file}: ${error.message}`))
+                .finally(() => this.#downloads.delete(file)));
+        }
+        return this.#downloads.get(file).then(() => this.#files.has(file));
     }
 }

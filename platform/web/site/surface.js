@@ -1,9 +1,7 @@
 const family = "Bell Time Sans";
 const rulerSize = 1024;
-
-export async function loadFont() {
-    document.fonts.add(await new FontFace(family, "url(fonts/LiberationSans-Regular.ttf)").load());
-}
+const unnoticedWait = 400; // milliseconds
+const waitingMessage = "Waiting for pictures…\nCheck your connection. The game goes on when they arrive.";
 
 function tracePlate(context, [x, y, width, height], radius) {
     context.beginPath();
@@ -14,22 +12,36 @@ function tracePlate(context, [x, y, width, height], radius) {
     context.arcTo(x, y, x + width, y, radius);
 }
 
-// Notes down a frame as the game draws it, and paints it once its pictures are decoded. Until then the last one stays.
+// Notes down a frame as the game draws it, and paints it once all its pictures are there. Until then the last one
+// stays and the game's clock stands still. If that takes long enough to notice, the curtain says why.
 export class Surface {
-    isBehind = false;
-    caughtUp = Promise.resolve();
-
     #canvas;
+    #curtain;
     #pictures;
     #fields;
     #frame;
+    #behindSince = null;
+    #timeBehind = 0;
     #ruler = document.createElement("canvas").getContext("2d");
 
-    constructor(canvas, pictures, fields) {
+    constructor(canvas, curtain, pictures, fields) {
         this.#canvas = canvas;
+        this.#curtain = curtain;
         this.#pictures = pictures;
         this.#fields = fields;
+    }
+
+    async loadFont() {
+        document.fonts.add(await new FontFace(family, "url(fonts/LiberationSans-Regular.ttf)").load());
         this.#ruler.font = `${rulerSize}px "${family}"`;
+    }
+
+    get isBehind() {
+        return this.#behindSince !== null;
+    }
+
+    gameTime() {
+        return (this.#behindSince ?? performance.now()) - this.#timeBehind;
     }
 
     widthOf(line) {
@@ -42,10 +54,7 @@ export class Surface {
 
     drawPicture(file, box, tint, opacity) {
         this.#frame.pictures.push({file, tint});
-        this.#stroke(tint, opacity, context => {
-            const bitmap = this.#pictures.get({file, tint});
-            if (bitmap) context.drawImage(bitmap, ...box);
-        });
+        this.#stroke(tint, opacity, context => context.drawImage(this.#pictures.get({file, tint}), ...box));
     }
 
     drawPlate(box, radius, colour, opacity) {
@@ -67,7 +76,7 @@ export class Surface {
     }
 
     endFrame() {
-        if (!this.isBehind) this.caughtUp = this.#catchUp();
+        if (!this.isBehind) this.#catchUp();
     }
 
     #stroke(colour, opacity, paint) {
@@ -75,17 +84,22 @@ export class Surface {
     }
 
     #undecoded() {
-        const wanted = this.#frame.pictures.filter(picture => this.#pictures.get(picture) === undefined);
+        const wanted = this.#frame.pictures.filter(picture => !this.#pictures.get(picture));
         return [...new Map(wanted.map(picture => [picture.file + picture.tint, picture])).values()];
     }
 
     // The game may draw newer frames meanwhile. Only the newest is painted.
     async #catchUp() {
-        this.isBehind = true;
+        this.#behindSince = performance.now();
+        const patience = setTimeout(() => this.#curtain.show(waitingMessage), unnoticedWait);
         for (let wanted = this.#undecoded(); wanted.length > 0; wanted = this.#undecoded()) {
             await Promise.all(wanted.map(picture => this.#pictures.decode(picture)));
         }
-        this.isBehind = false;
+        clearTimeout(patience);
+        this.#curtain.hide();
+        this.#timeBehind += performance.now() - this.#behindSince;
+        this.#behindSince = null;
+
         this.#paint(this.#frame);
         this.#pictures.trim();
         this.#fields.show(this.#frame);
