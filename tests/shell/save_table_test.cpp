@@ -216,6 +216,8 @@ TEST(DamagedFile, IsRefusedForAWorldThatWouldBreakTheGame) {
 
         {[](Career& c) { c.feud().blue = nobody; }, "without its two rivals"},
         {[](Career& c) { c.feud().red = c.idAt(4); }, "without its two rivals"},
+        {[](Career& c) { c.feud() = {.red = c.feud().red}; }, "free feud slot that names"},
+        {[](Career& c) { c.feud() = {.blue = c.feud().blue}; }, "free feud slot that names"},
         {[](Career& c) { c.at(2).currentFeud = noFeud; }, "his rival does not share"},
         {[](Career& c) { c.freeAgent().currentFeud = FeudSlot{1}; }, "his rival does not share"},
     };

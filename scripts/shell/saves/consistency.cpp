@@ -94,7 +94,10 @@ Fault fedFault(const World& world, FedId id, Population everyone) {
         if (champion != nobody && world.wrestler[champion].fed != id) return "has a champion who is not on its roster";
     }
     for (const FeudSlot slot : fed.feud.keys()) {
-        if (fed.feud[slot].active && !isKnownToItsRivals(world, fed, slot)) return "has a feud without its two rivals";
+        const Feud& feud = fed.feud[slot];
+        if (feud.active && !isKnownToItsRivals(world, fed, slot)) return "has a feud without its two rivals";
+        // The feud editor spares the links of whomever a slot names, so it could part one rival and not the other.
+        if (!feud.active && (feud.red != nobody || feud.blue != nobody)) return "has a free feud slot that names a man";
     }
     return {};
 }
