@@ -92,15 +92,22 @@ TEST_F(WrestlerScreens, TheBarLeadsRoundTheViewsAndToHisBlock) {
     EXPECT_EQ(game.pageStart, 131);
 }
 
-TEST_F(WrestlerScreens, TheSheetShowsHisNextContractAndHisGrudge) {
+TEST_F(WrestlerScreens, TheSheetShowsWhatWasPromisedWhatCameOfItAndWhatIsNext) {
     Wrestler& man = putInLastMonth(wrestlerIn(player, ruv, 5));
     signNextContract(man, game.fed[zuz], {.months = 24, .wage = 80000});
+    std::tie(man.promiseMonths, man.promiseWage, man.winStreak, man.lossStreak) = std::tuple(36, 25000, 3, 0);
+    man.promiseTitle = Title::world;
+    man.contractTitle = Title::intercontinental;
     man.unhappyPastFed = zaz;
     man.emotionFed = 0;
     man.happyWithFed = false;
     view(man).tap("Show\nContract").inspect("fed_show_contract");
 
     EXPECT_TRUE(player.sees("5. " + man.name + " (RUV)"));
+    EXPECT_TRUE(
+        seesRow(player, {"Contract Promises", "Months:", "36", "Title Shot:", "World", "Monthly Wage:", "$25000"}));
+    EXPECT_TRUE(seesRow(player, {"Actual Stats", "Remaining Months:", "1", "Title Shot:", "Intercontinental",
+                                 "Win Streak:", "3", "Loss Streak:", "0"}));
     EXPECT_TRUE(seesRow(player, {"Happy With Fed?:", "No", "Morale (contract):", "Very Unhappy", "Future", "Next Fed:",
                                  "ZUZ", "Dislikes Fed:", "ZAZ", "Contract Months:", "24", "Monthly Wage:", "80000"}));
     EXPECT_EQ(player.tap("Stats").scene(), "show_fed_stats");

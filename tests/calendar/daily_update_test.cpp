@@ -13,21 +13,12 @@ Playtest readingNews(NewsQueue news) {
     return player;
 }
 
-double topOf(Playtest& player, std::string_view line) {
-    for (const platform::Item& item : player.harness().items()) {
-        const auto* text = dynamic_cast<const platform::Text*>(item.shape);
-        if (text != nullptr && text->text() == line) return item.box().y;
-    }
-    ADD_FAILURE() << "No line reads " << line;
-    return 0;
-}
-
 TEST(DailyUpdate, MovesOnOneDayShowsItsNewsAndWaits) {
     auto player = readingNews({"A show was cancelled.", "<ZUZ Staff> A word in your ear."});
     EXPECT_TRUE(player.sees("Thu Wk 1 Jan 2021"));
     EXPECT_EQ(player.colourOf("-- A show was cancelled."), textColourWhite);
     EXPECT_EQ(player.colourOf("<ZUZ Staff> A word in your ear."), textColourYellow);
-    EXPECT_LT(topOf(player, "-- A show was cancelled."), topOf(player, "<ZUZ Staff> A word in your ear."));
+    EXPECT_LT(player.boxOf("-- A show was cancelled.").y, player.boxOf("<ZUZ Staff> A word in your ear.").y);
     EXPECT_THAT(player.game().dailyNewsTransfer, testing::IsEmpty());
 
     EXPECT_EQ(player.harness().app().timeToNextUpdate(), std::nullopt);
@@ -56,14 +47,14 @@ Playtest readingTwentyLines() {
 TEST(DailyUpdate, KeepsEighteenLinesAndDragsNoFurtherThanTheOldest) {
     auto player = readingTwentyLines();
     EXPECT_FALSE(player.sees("-- Line 2"));
-    const double atRest = topOf(player, "-- Line 3");
+    const double atRest = player.boxOf("-- Line 3").y;
 
     player.drag({900, 300}, {900, 400}).drag({900, 300}, {900, 350});
-    EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest + 150);
+    EXPECT_DOUBLE_EQ(player.boxOf("-- Line 3").y, atRest + 150);
     player.drag({900, 200}, {900, 700});
-    EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), 170);
+    EXPECT_DOUBLE_EQ(player.boxOf("-- Line 3").y, 170);
     player.drag({900, 700}, {900, 130});
-    EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest);
+    EXPECT_DOUBLE_EQ(player.boxOf("-- Line 3").y, atRest);
 }
 
 TEST(DailyUpdate, IsDraggedWhileAThumbComesDownTremblesAndLifts) {
@@ -71,25 +62,25 @@ TEST(DailyUpdate, IsDraggedWhileAThumbComesDownTremblesAndLifts) {
     for (const Point rest : {Point{-100, 500}, Point{20, 500}}) { // on the black bar, and on the news
         auto player = readingTwentyLines();
         platform::App& app = player.harness().app();
-        const double atRest = topOf(player, "-- Line 3");
+        const double atRest = player.boxOf("-- Line 3").y;
 
         app.touchBegan({900, 300});
         app.touchMoved({900, 340});
         app.touchBegan(rest, thumb);
         app.touchMoved({900, 380});
         app.touchMoved(rest + Point{1, 0}, thumb);
-        EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest + 80);
+        EXPECT_DOUBLE_EQ(player.boxOf("-- Line 3").y, atRest + 80);
         app.touchEnded(rest, thumb);
         app.touchMoved({900, 420});
-        EXPECT_DOUBLE_EQ(topOf(player, "-- Line 3"), atRest + 120);
+        EXPECT_DOUBLE_EQ(player.boxOf("-- Line 3").y, atRest + 120);
     }
 }
 
 TEST(DailyUpdate, AShortListStaysWhereItIs) {
     auto player = readingNews({"Little happened."});
-    const double atRest = topOf(player, "-- Little happened.");
+    const double atRest = player.boxOf("-- Little happened.").y;
     player.drag({100, atRest + 10}, {100, atRest + 40});
-    EXPECT_EQ(topOf(player, "-- Little happened."), atRest);
+    EXPECT_EQ(player.boxOf("-- Little happened.").y, atRest);
 }
 
 TEST(DailyUpdate, IsReadableOnABusyMonday) {

@@ -1,5 +1,7 @@
+#include "scripts/calendar/rules/departures.h"
 #include "scripts/shell/rules/text.h"
 #include "tests/events/booker.h"
+#include "tests/screens/reading.h"
 
 namespace belltime {
 namespace {
@@ -95,17 +97,35 @@ TEST(SinglesScreen, PutsEachTitleToggleOnItsHoldersRowAndBooksWhatIsShown) {
     EXPECT_TRUE(player.sees(concat(player.at(1).name, " vs ", player.at(2).name, " (W)")));
 }
 
+TEST(SinglesScreen, OffersAVacantTitleAgainOnTheNextCard) {
+    Booker player(tv);
+    for (int card = 1; card <= 2; ++card) {
+        turnToZuz(player.game(), tv);
+        for (int place = 1; place <= 30; ++place) vacateTitles(player.at(place), player.zuzFed());
+        player.openBooking().tap("Select\nMatch").tap("Non-World Title").tap("Non-IC Title").tap("Confirm\nMatch");
+        EXPECT_EQ(player.game().bookedMatch[8].textMatchHeader, "WORLD & IC CHAMPIONSHIP MATCH");
+        player.bookDownTo(1).tap("Sim\nEvent").tap("Continue").tap("Continue").tap("Continue");
+    }
+}
+
 TEST(SinglesScreen, ComparesThePicksOfTheMomentAndLetsNoTouchThrough) {
     Booker player(tv);
-    player.at(1).heat = 12.5;
-    player.at(3).heat = 12.25;
-    player.at(3).history[1] = {.opponent = "Old Foe", .winLoss = WinLoss::loss, .heat = 9.41, .event = "ZUZ TV"};
+    Wrestler& red = player.at(1);
+    Wrestler& blue = player.at(3);
+    std::tie(red.skill, red.speed, red.stamina, red.strength, red.workRate, red.heat) = std::tuple(1, 2, 3, 4, 5, 12.5);
+    std::tie(blue.skill, blue.speed, blue.stamina, blue.strength, blue.workRate, blue.heat) =
+        std::tuple(6, 7, 8, 9, 10, 12.25);
+    red.history[1] = {.opponent = "New Foe", .winLoss = WinLoss::win, .heat = 7.5, .event = "ZUZ TV"};
+    blue.history[1] = {.opponent = "Old Foe", .winLoss = WinLoss::loss, .heat = 9.41, .event = "ZUZ TV"};
     player.openBooking().tap("Select\nMatch").tap("Compare\nWrestlers").tap("Back").tap(forward, 1);
     const Point confirm = *player.harness().find("Confirm\nMatch");
 
     player.tap("Compare\nWrestlers").touch(confirm).inspect("compare");
-    EXPECT_TRUE(player.sees("3. " + player.at(3).name));
-    EXPECT_TRUE(player.sees("Old Foe"));
+    EXPECT_LT(player.boxOf("1. " + red.name).x, player.boxOf("3. " + blue.name).x);
+    EXPECT_TRUE(seesRow(player, {"1", "- Skill -", "6", "2", "- Speed -", "7", "3", "- Stamina -", "8"}));
+    EXPECT_TRUE(
+        seesRow(player, {"4", "- Strength -", "9", "5", "- Work Rate -", "10", "12.5", "- Fan Buzz -", "12.25"}));
+    EXPECT_TRUE(seesRow(player, {"Win", "New Foe", "7.5", "9.41", "Old Foe", "Loss"}));
     EXPECT_EQ(player.colourOf("12.5"), textColourGreen);
     EXPECT_EQ(player.colourOf("12.25"), textColourRed);
     EXPECT_EQ(player.game().matchBooking, 8);

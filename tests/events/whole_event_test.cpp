@@ -1,5 +1,6 @@
 #include "scripts/shell/rules/text.h"
 #include "tests/events/booker.h"
+#include "tests/screens/reading.h"
 
 namespace belltime {
 namespace {
@@ -36,6 +37,12 @@ void hammer(Playtest& player, std::string_view label) {
     hammer(player, *button);
 }
 
+bool isHottestFirst(const World& world, std::span<const WrestlerId> list) {
+    return std::is_sorted(list.begin(), list.end(), [&](WrestlerId one, WrestlerId other) {
+        return world.wrestler[one].heat > world.wrestler[other].heat;
+    });
+}
+
 struct Night {
     const char* name;
     EventType type;
@@ -54,6 +61,7 @@ TEST_P(WholeEvent, IsBookedRunAndSettledOnceByTouch) {
     const Night& night = GetParam();
     Booker player(night.type, night.isPlayers ? "ZUZ" : "RUV");
     leaveFit(player.game(), zuz, night.fit);
+    const GameState& game = player.game();
     const Fed& fed = player.zuzFed();
     const Money cash = fed.cash;
 
@@ -63,15 +71,20 @@ TEST_P(WholeEvent, IsBookedRunAndSettledOnceByTouch) {
         player.tap("Advance\nGame").tap("Continue");
     }
     EXPECT_TRUE(player.inspect(concat("show_card_", night.name)).sees(concat("ZUZ ", night.type, " Event")));
+    for (const BookedSegment& each : game.bookedMatch) {
+        EXPECT_TRUE(seesRow(player, {each.textMatchHeader, each.textMatchLineUp}));
+    }
+    EXPECT_LT(player.boxOf(game.bookedMatch[8].textMatchLineUp).y, player.boxOf(game.bookedMatch[1].textMatchLineUp).y);
 
     hammer(player, night.attends ? "Attend\nEvent" : "Sim\nEvent");
     const int matches = night.type == tv ? 5 : 8;
     EXPECT_EQ(attendToTheEnd(player), night.attends ? matches : 0);
     ASSERT_EQ(player.scene(), "fed_event_show_results");
     player.inspect(concat("results_", night.name));
-    for (const BookedSegment& segment : player.game().bookedMatch) EXPECT_TRUE(player.sees(segment.textMatchResult));
+    for (const BookedSegment& segment : game.bookedMatch) EXPECT_TRUE(player.sees(segment.textMatchResult));
     EXPECT_FALSE(player.sees("-"));
-    EXPECT_EQ(bool(player.seesPart("TV Rating")), night.type == tv);
+    const std::string rating = night.type == tv ? concat(" --- TV Rating: ", fed.eventHistory[1].rating) : "";
+    EXPECT_TRUE(player.sees(concat("Crowd Buzz: ", game.eventHeat, rating)));
 
     hammer(player, "Continue");
     const Money profit = night.type == tv ? fed.eventHistory[1].profit : fed.ppvHistory[1].profit;
@@ -86,6 +99,8 @@ TEST_P(WholeEvent, IsBookedRunAndSettledOnceByTouch) {
     EXPECT_EQ(fed.totalEventsHeld + fed.totalPPVsHeld, 1);
     const Money wages = night.type == ppv ? fed.monthlyWagesPaid : 0; // the day after ZUZ's PPV is a pay day
     EXPECT_EQ(fed.cash, cash + profit - wages);
+    EXPECT_TRUE(isHottestFirst(game, blockOf(game, zuz).first(30))); // the day's signings stand below them
+    EXPECT_TRUE(isHottestFirst(game, game.rankingSlot.slice(1, 10)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +110,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Night{"computer_tv_attended_of_ten", tv, 10, false, true},
                     Night{"computer_tv", tv, 30, false, false}, Night{"computer_ppv_attended", ppv, 30, false, true},
                     Night{"computer_ppv_of_sixteen", ppv, 16, false, false}));
+
+TEST(EventStatement, SettlesTheVenueAndPricesThatThePlayerChose) {
+    const struct {
+        const char *label, *onTv, *onPpv;
+    } rows[] = {
+        {"Attendance (Max Capacity):", "6164 (20000)", "18468 (20000)"},
+        {"Ticket Price:", "$22.5", "$22.5"},
+        {"Gate Receipts:", "$138690", "$415530"},
+        {"TV Income:", "$144928", nullptr},
+        {"PPV Income:", nullptr, "0.326m @ $45: $14670000"},
+        {"Merchandise Sales:", "$53257", "$159564"},
+        {"Total Event Income:", "$336875", "$15245094"},
+        {"Staff Fees (Non-Wrestlers):", "$360000", "$360000"},
+        {"Venue Rent:", "$125000", "$125000"},
+        {"Venue Gate Cut (10%)", "$13869", "$41553"},
+        {"Production/Advertising:", "$400000", "$10000000"},
+        {"Total Event Costs:", "$898869", "$10526553"},
+        {"Event Profit/Loss:", "$-561994", "$4718541"},
+    };
+    for (const EventType type : {tv, ppv}) {
+        Booker player(type);
+        player.openVenue().tap(forward).tap("+$2.50").tap("Finalise\nVenue");
+        if (type == ppv) player.tap("+$10.00").tap("Finalise\nPPV");
+        player.bookDownTo(1).tap("Sim\nEvent");
+
+        // However the matches went.
+        player.game().eventHeat = 12;
+        player.game().ppvBuyRate = 0.68;
+        player.zuzFed().eventHistory[1].rating = 2;
+        player.tap("Continue");
+        for (const auto& row : rows) {
+            const char* value = type == tv ? row.onTv : row.onPpv;
+            EXPECT_TRUE(value != nullptr ? seesRow(player, {row.label, value}) : !player.sees(row.label));
+        }
+    }
+}
 
 TEST(SegmentNews, ShowsTheLastNineLinesAndCountsTheSegmentOnceHoweverItIsTouched) {
     Booker player(ppv, "RUV");

@@ -61,7 +61,8 @@ TEST(WatchedMatch, CountsAPinfallBySecondsAndEndsOnTheResult) {
     auto player = atMatch(2);
     allowOnly(player, {.name = "a slam", .damage = 9000, .defendFinish = Position::onMat, .text = {{7, none, none}}});
     waitFor(player.goTo("run_match_singles"), "Red goes for the cover...");
-    EXPECT_TRUE(player.sees("Exhausted"));
+    for (const char* reds : {"Red", "Peak Energy"}) EXPECT_LT(player.boxOf(reds).right(), centreX) << reds;
+    for (const char* blues : {"Blue", "Exhausted"}) EXPECT_GT(player.boxOf(blues).x, centreX) << blues;
 
     expectAfter(player, period, "1");
     expectAfter(player, 1000, "2");

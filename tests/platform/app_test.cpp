@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace platform {
 namespace {
 
@@ -228,6 +230,12 @@ TEST_F(AppTest, AFailedSaveKeepsTheEarlierFileAndShowsALineForAWhile) {
     EXPECT_EQ(line->text(), "Could not save the game: Is a directory");
     pass(static_cast<int>(app.timeToNextUpdate()->count()));
     EXPECT_THAT(app.visibleItems(), IsEmpty());
+}
+
+TEST_F(AppTest, ASaveIsWholeOverALongerTemporaryFileThatACrashLeft) {
+    std::ofstream(folder.path() / "slot.tmp") << "a much longer save, cut off half w";
+    app.save("slot", "short");
+    EXPECT_EQ(*device->storage().read("slot"), "short");
 }
 
 TEST_F(AppTest, TheAnalyticsLogStaysBoundedAndNeverHoldsTheKey) {

@@ -10,6 +10,7 @@ Playtest withSomeHistory() {
     auto player = Playtest::newGame("ZUZ");
     Fed& fed = player.game().fed[zaz];
     fed.cash = 1234567;
+    fed.monthlyWages = 765000;
     fed.eventHistory.pushFront({1.25, "Wk 1 Feb 2021", Trend::level, 40100, 900, 1000, 10, 20000});
     fed.eventHistory.pushFront({2.5, "Wk 2 Feb 2021", Trend::rising, -500, 4200, 5000, 12.5, 30000});
     fed.ppvHistory.pushFront({1.234, "Jan 2021", Trend::falling, 880000, 9000, 10000, 40, 29.5});
@@ -27,7 +28,7 @@ TEST(CompanyScreens, ShowTheFedsShowsColouredByTrend) {
     const Wrestler& last = wrestlerIn(player, zaz, 30);
     player.tap("Feds").tap("Stats", 2).inspect("show_fed_company_stats");
     EXPECT_TRUE(seesRow(player, {"Duzideri Zadadodev Ozodovovu (ZAZ)", "Cash: $1234567"}));
-    EXPECT_TRUE(seesRow(player, {"Roster Size:", "30 (0)", "Injured:", "0"}));
+    EXPECT_TRUE(seesRow(player, {"Roster Size:", "30 (0)", "Injured:", "0", "Monthly Wages:", "$765000"}));
     EXPECT_TRUE(seesRow(player, {"Coldest Wrestler:", concat(last.name, " (", last.heat, ")")}));
     EXPECT_TRUE(seesRow(player, {"Best Ever PPV:", "Jan 2021", "Bo Diamond v Rex Steel (W)", "(1.234)"}));
     EXPECT_TRUE(seesRow(player, {"Jan 2021", "1.234m", "$880000", "--- ----", "0m", "$0"}));

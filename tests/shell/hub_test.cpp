@@ -27,6 +27,16 @@ TEST(NewGame, LeadsThroughTheChoiceOfFedToItsHub) {
     EXPECT_TRUE(player.sees("Mon Wk 1 Jan 2021"));
 }
 
+TEST(NewGame, KeepsNothingOfTheCareerBeforeIt) {
+    auto player = Playtest::newGame("ZUZ");
+    const auto fresh = std::make_unique<World>(player.game().world());
+    player.goTo("daily_update");
+
+    // The clock has stood still, so the same world is drawn again.
+    player.goTo("start").tap("New\nGame").tap("ZUZ\nRuza Dezo Viruderod");
+    EXPECT_TRUE(player.game().world() == *fresh);
+}
+
 TEST(Hub, IsReadableInEveryFedsColours) {
     for (const std::string fed : {"ZUZ", "RUV", "ZAZ"}) Playtest::newGame(fed).inspect("game_" + fed);
 }

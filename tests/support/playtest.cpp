@@ -100,12 +100,24 @@ bool Playtest::seesPicture(std::string_view file) {
     });
 }
 
-std::optional<Colour> Playtest::colourOf(std::string_view wholeText) {
+std::optional<platform::Item> Playtest::itemReading(std::string_view wholeText) {
     for (const platform::Item& item : harness_->items()) {
         const auto* text = dynamic_cast<const platform::Text*>(item.shape);
-        if (text != nullptr && text->text() == wholeText) return text->style().colour;
+        if (text != nullptr && text->text() == wholeText) return item;
     }
     return std::nullopt;
+}
+
+std::optional<Colour> Playtest::colourOf(std::string_view wholeText) {
+    const auto item = itemReading(wholeText);
+    if (!item) return std::nullopt;
+    return static_cast<const platform::Text*>(item->shape)->style().colour;
+}
+
+Box Playtest::boxOf(std::string_view wholeText) {
+    EXPECT_TRUE(sees(wholeText));
+    const auto item = itemReading(wholeText);
+    return item ? item->box() : Box{};
 }
 
 } // namespace belltime

@@ -41,6 +41,7 @@ public:
     bool seesPicture(std::string_view file);
     bool canTap(std::string_view labelOrPicture) { return harness_->find(labelOrPicture).has_value(); }
     std::optional<Colour> colourOf(std::string_view wholeText);
+    Box boxOf(std::string_view wholeText); // the test fails if there is none
 
     GameState& game() { return harness_->game(); }
     platform::Random& random() { return harness_->app().random(); }
@@ -50,6 +51,7 @@ public:
 
 private:
     Playtest& checkScreen();
+    std::optional<platform::Item> itemReading(std::string_view wholeText);
     testing::AssertionResult verdict(bool isSeen, std::string_view wanted);
 
     std::unique_ptr<ScratchFolder> scratch_ = std::make_unique<ScratchFolder>();

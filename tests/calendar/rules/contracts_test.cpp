@@ -154,6 +154,7 @@ TEST_F(Contract, ARenewedChampionKeepsHisPlaceAndHasHadHisShot) {
 TEST_F(Contract, ARivalFedPoachesOurManAndHeMovesWithHisInjury) {
     leaveFit(game, zuz, 29);
     Wrestler& man = putInLastMonth(makeProspect(at(30)));
+    man.contractTitle = Title::world;
     game.fed[zaz].salaryCap = 100000;
     random.script({1, 3});
     aiOfferNextContract(game, random, man, news); // the computer never signs for the player
@@ -168,6 +169,7 @@ TEST_F(Contract, ARivalFedPoachesOurManAndHeMovesWithHisInjury) {
     EXPECT_EQ(game.fed[zaz].monthHirings, 1);
     EXPECT_EQ(std::tuple(man.contractMonths, man.promiseWage, man.promiseTitle),
               std::tuple(24, 80000, Title::intercontinental));
+    EXPECT_EQ(man.contractTitle, Title::none) << "the shot that he had with us does not count there";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "scripts/calendar/rules/ageing.h"
 #include "scripts/calendar/rules/retirement.h"
 #include "scripts/shell/rules/blocks.h"
+#include "tests/calendar/prospect.h"
 #include "tests/support/invariants.h"
 #include "tests/support/new_world.h"
 
@@ -44,6 +45,20 @@ TEST_F(WrestlerPass, HeatFadesOnSundaysOnly) {
     EXPECT_EQ(at(1).heat, 9.9);
     EXPECT_EQ(at(2).heat, 0.5);
     EXPECT_EQ(at(1, freeAgency).heat, 0.01);
+}
+
+TEST_F(WrestlerPass, EveryDayBringsMoraleAndLabelUpToDateAndOffersToAManInHisLastMonth) {
+    Wrestler& man = putInLastMonth(makeProspect(at(4)));
+    std::tie(man.emotionRecord, man.emotionFed, man.emotionOverall) = std::tuple(6, 4, 1);
+    man.faceIndex = -3;
+    man.faceHeel = Alignment::face;
+    game.fed[zaz].salaryCap = 100000;
+    random.script({3});
+
+    runPass(Day::thu, 2);
+    EXPECT_EQ(man.emotionOverall, 5);
+    EXPECT_EQ(man.faceHeel, Alignment::heel);
+    EXPECT_EQ(man.nextContractFed, zaz);
 }
 
 TEST_F(WrestlerPass, BirthdaysChangeAbilitiesByAgeAndDetermination) {

@@ -52,6 +52,14 @@ TEST(CareerRecord, MovesMoraleFromTheSecondResultInARowUntilADrawEndsTheStreak) 
     EXPECT_EQ(match.game.worldRecord[Record::mostWins].holder, "Vacant");       // these were not singles matches
 }
 
+TEST(CareerRecord, EndsAStreakAtTheOppositeResult) {
+    FinalBell match;
+    match.red.lossStreak = match.blue.winStreak = 4;
+    match.settle(Corner::red);
+    EXPECT_THAT((std::vector{match.red.winStreak, match.red.lossStreak}), ElementsAre(1, 0));
+    EXPECT_THAT((std::vector{match.blue.winStreak, match.blue.lossStreak}), ElementsAre(0, 1));
+}
+
 TEST(WorldRecords, AreSetQuietlyAndBrokenInTheNews) {
     FinalBell match;
     match.settle();
