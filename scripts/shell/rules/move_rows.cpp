@@ -40,7 +40,8 @@ void addHolds(MoveTable& table, Ending ending, std::initializer_list<Attack> hol
 void addChangesOfPlace(MoveTable& table, std::initializer_list<ChangeOfPlace> changes) {
     for (const ChangeOfPlace& change : changes) {
         add(table, change.ending,
-            {change.move, change.name, change.defences, 0, change.seconds, BodyPart::noTarget, change.lines});
+            {change.move, change.name, change.defences, 0, change.seconds, BodyPart::noTarget, change.lines,
+             change.poundsHeavier});
     }
 }
 

@@ -60,6 +60,7 @@ struct ChangeOfPlace {
     Ending ending;
     Lines lines;
     Defences defences = sure;
+    int poundsHeavier = any;
 };
 
 void addAttacks(MoveTable& table, Ending ending, std::initializer_list<Attack> attacks);

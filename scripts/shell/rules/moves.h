@@ -24,14 +24,13 @@ enum class Move {
 
     // The corner.
     cornerChops = 60, leaveCorner, leaveCornerToFallen, liftOntoTop, shoulderThrust, cornerPunches, cornerKicks,
-    whipToCorner, walkToCorner, cornerSplash, runningKnee, monkeyFlip, tornadoDdt, bealThrow, waitForStagger,
+    whipToCorner, walkToCorner, cornerSplash, runningKnee, monkeyFlip, tornadoDdt, overheadThrow, waitForStagger,
     watchCollapse, dumpFromTop,
 
     // Getting up, getting down, getting out and getting back in.
-    regroup = 77, pullUp, beckonUp, joinOnTop, getUp, getUpBesideFallen, getUpFacingCorner, getUpFacingRingside,
-    getUpFacingFloor, climbDown, climbDownToFallen, letEscape, goOutside, goOutsideToFallen, waitForRise, letBackIn,
-    climbIn, climbInToFallen, climbInToPerched, climbInAlone, leaveOnFloor, rollBackIn, pullUpOutside, getUpOutside,
-    getUpOutsideFirst,
+    regroup = 77, pullUp, beckonUp, joinOnTop, getUp, getUpBesideFallen, springUp, climbDown, climbDownToFallen,
+    letEscape, goOutside, goOutsideToFallen, waitForRise, letBackIn, climbIn, climbInToPerched, climbInAlone,
+    leaveOnFloor, rollBackIn, pullUpOutside, getUpOutside, getUpOutsideFirst,
 
     // Throws.
     bodySlam, verticalSuplex, snapSuplex, germanSuplex, bellyToBelly, fishermanSuplex, ddt, piledriver, powerbomb,
@@ -47,7 +46,7 @@ enum class Move {
     crossface, surfboard, kneeBar,
 
     // Ringside.
-    suicideDive, plancha, baseballSlide, ringsidePunch, ringsideChop, guardRailWhip, ringPostSmash, floorSlam,
+    suicideDive, plancha, baseballSlide, ringsidePunch, ringsideChop, ringsideCharge, ringsideForearm, floorSlam,
     floorSuplex, floorClothesline, floorHeadscissors, floorStomp, floorElbowDrop,
 };
 // clang-format on
