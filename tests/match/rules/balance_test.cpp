@@ -1,10 +1,13 @@
 #include "scripts/match/rules/match.h"
 #include "tests/support/new_world.h"
+#include "tests/support/test_match.h"
 #include "tools/bench/match_trial.h"
 
 #include "scripts/shell/rules/wrestler_creation.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace belltime {
 namespace {
@@ -15,8 +18,7 @@ auto isBetween(double lowest, double highest) {
     return AllOf(Ge(lowest), Le(highest));
 }
 
-TEST(Balance, SinglesMatchesFeelLikeWrestling) {
-    const MatchTrial trial = runMatchTrial(SegmentKind::singles, 10'000);
+void expectToFeelLikeWrestling(const MatchTrial& trial) {
     EXPECT_THAT(trial.percentBy(Finish::pinfall), isBetween(60, 82));
     EXPECT_THAT(trial.percentBy(Finish::submission), isBetween(12, 30));
     EXPECT_THAT(trial.percentByOtherFinishes(), isBetween(2, 12));
@@ -25,6 +27,57 @@ TEST(Balance, SinglesMatchesFeelLikeWrestling) {
     for (const Finish rare : {Finish::dq, Finish::countout, Finish::doubleCountout}) {
         EXPECT_GE(trial.percentBy(rare), 0.1) << textOf(rare);
     }
+}
+
+TEST(Balance, SinglesMatchesFeelLikeWrestling) {
+    expectToFeelLikeWrestling(runMatchTrial(SegmentKind::singles, 10'000));
+}
+
+TEST(Balance, TagMatchesFeelLikeWrestling) {
+    expectToFeelLikeWrestling(runMatchTrial(SegmentKind::tagTeam, 10'000));
+}
+
+// Between members of one fed, taken by their places in it.
+std::vector<std::string> watchMatch(NewWorld& world, int participants) {
+    std::vector<WrestlerId> entrants;
+    for (int place = world.random.between(1, 10); std::ssize(entrants) < participants;) {
+        entrants.push_back(world.idAt(place));
+        place += world.random.between(1, 6);
+    }
+    bookTrialMatch(world.game, entrants);
+    Reporter reporter;
+    MatchState match = initMatch(world.game, world.random);
+    match.spectator = &reporter;
+    while (match.fightState != FightState::postFight) matchFrame(match);
+    return reporter.heard();
+}
+
+TEST(Balance, CommentarySeldomJars) {
+    constexpr int matches = 3000;
+    NewWorld world;
+    const auto isRepeatedMove = [&](const std::string& line, const std::string& next) {
+        const auto isNamed = [&](const MoveData& move) { return line.find(move.name) != std::string::npos; };
+        return line == next && std::any_of(world.game.moveData.rows.begin(), world.game.moveData.rows.end(), isNamed);
+    };
+    const auto isAboutSize = [](const std::string& line) {
+        return line.ends_with("is too heavy.") || line.ends_with("is too tall.");
+    };
+
+    std::ptrdiff_t lines = 0;
+    std::ptrdiff_t linesAboutSize = 0;
+    int withRepeat = 0;
+    int withMisprint = 0;
+    for (int match = 0; match < matches; ++match) {
+        if (match % 30 == 0) world.game.world() = NewWorld(match).game.world();
+        const std::vector<std::string> heard = watchMatch(world, match % 5 == 0 ? 4 : 2);
+        lines += std::ssize(heard);
+        linesAboutSize += std::count_if(heard.begin(), heard.end(), isAboutSize);
+        if (std::adjacent_find(heard.begin(), heard.end(), isRepeatedMove) != heard.end()) ++withRepeat;
+        if (Value(heard, Contains(HasSubstr("up to hs feet")))) ++withMisprint;
+    }
+    EXPECT_LE(100.0 * static_cast<double>(linesAboutSize) / static_cast<double>(lines), 2.5);
+    EXPECT_LE(100.0 * withRepeat / matches, 8);
+    EXPECT_LE(100.0 * withMisprint / matches, 10);
 }
 
 struct Build {

@@ -24,6 +24,59 @@ bool isOutside(Position position) {
     return position == outsideStanding || position == outsideOnFloor;
 }
 
+bool hasSizeLimit(const MoveData& move) {
+    return move.heightDiff != none || move.weightDiff != none;
+}
+
+// Where in the move sets a man can find himself with the initiative. Cheating is left out, since it ends where a punch
+// or a slam would.
+class ReachableCells {
+public:
+    explicit ReachableCells(const StaticTables& tables) {
+        reachByAnyStyle(standing, standing);
+        for (std::size_t known = 0; known != cells_.size();) {
+            known = cells_.size();
+            for (const auto& [style, attacker, defender] : cells_) {
+                interrupt(attacker, defender);
+                for (const int number : tables.moveSet[style][attacker][defender]) {
+                    attempt(tables.moveData[number], style, attacker, defender);
+                }
+            }
+        }
+    }
+
+    bool contains(Style style, Position attacker, Position defender) const {
+        return cells_.contains({style, attacker, defender});
+    }
+
+private:
+    void reachByAnyStyle(Position attacker, Position defender) {
+        for (const Style style : MoveSet::keys()) cells_.insert({style, attacker, defender});
+    }
+
+    // He tags his partner in, or is floored by a run-in.
+    void interrupt(Position attacker, Position defender) {
+        if (attacker == standing || attacker == inCorner) reachByAnyStyle(attacker, defender);
+        reachByAnyStyle(defender, isOutside(attacker) || isOutside(defender) ? outsideOnFloor : onMat);
+    }
+
+    void attempt(const MoveData& move, Style style, Position attacker, Position defender) {
+        const auto halted = [](Position position) { return position == running ? standing : position; };
+        const auto fail = [&](Position thwarted, Position other) {
+            cells_.insert({style, thwarted, other});
+            reachByAnyStyle(other, thwarted);
+        };
+        cells_.insert({style, move.attackFinish, move.defendFinish});
+        if (move.block || hasSizeLimit(move)) fail(halted(attacker), halted(defender));
+        if (move.dodge) fail(move.attackFinish, defender);
+        if (move.canBeCountered()) fail(attacker, defender);
+        if (move.reverse) reachByAnyStyle(move.attackFinish, move.defendFinish);
+        if (move.submission) fail(move.attackFinish, move.defendFinish);
+    }
+
+    std::set<std::tuple<Style, Position, Position>> cells_;
+};
+
 class Moves : public testing::Test {
 protected:
     // A move in one of the cells that offer it.
@@ -86,10 +139,12 @@ TEST_F(Moves, OfAnAllRounderInTheCornerKeepTheirNumbersWhenBuiltAgain) {
     }
 }
 
-TEST_F(Moves, AreAllOnOfferAndUseEveryCommentaryLine) {
+TEST_F(Moves, AllTurnUpInPlayAndUseEveryCommentaryLine) {
+    const ReachableCells cells(tables);
     std::set<int> numbers;
     std::set<int> lines;
     for (const Use& use : uses) {
+        if (!cells.contains(use.style, use.attacker, use.defender)) continue;
         numbers.insert(use.number);
         lines.insert(use.move.text.begin(), use.move.text.end());
     }
@@ -112,6 +167,18 @@ TEST_F(Moves, TakeTimeAndAreNamedInTheCommentaryExactlyWhenTheyHurt) {
     }
 }
 
+TEST_F(Moves, FindAGiantTooHeavyToSlamButNotToStrikeOrHoldDown) {
+    const auto lifts = testing::ContainsRegex("slam|plex|bomb|driver|backbreaker");
+    for (const Use& use : uses) {
+        if (use.move.dodge || use.defender == onMat || use.move.name.ends_with("clothesline")) {
+            EXPECT_EQ(use.move.weightDiff, none) << use.description();
+        } else if (testing::Value(std::string(use.move.name), lifts)) {
+            // Nobody's size is looked at in a reversal, so one would let the smallest man slam a giant.
+            EXPECT_TRUE(use.move.weightDiff <= 120 && !use.move.reverse) << use.description();
+        }
+    }
+}
+
 // Only a move that lands tells the referee who is outside.
 TEST_F(Moves, ThroughTheRopesCannotBeDodgedOrReversed) {
     for (const Use& use : uses) {
@@ -128,7 +195,7 @@ TEST_F(Moves, LeadEvenTheSmallestManFromAnywhereToACover) {
         for (std::size_t known = 0; known != leadToCover.size();) {
             known = leadToCover.size();
             for (const Use& use : uses) {
-                if (use.style != style || use.move.heightDiff != none || use.move.weightDiff != none) continue;
+                if (use.style != style || hasSizeLimit(use.move)) continue;
                 if (!leadToCover.contains({use.move.attackFinish, use.move.defendFinish})) continue;
                 leadToCover.insert({use.attacker, use.defender});
             }
