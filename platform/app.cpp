@@ -87,20 +87,50 @@ std::optional<Millis> App::timeToNextUpdate() const {
     return soonest;
 }
 
-void App::touchBegan(Point position, int finger) {
-    fingers_.erase(finger);
-    if (!isSceneLive()) return;
+// What leaves the display, even for a moment, must be seen again before it is touched.
+void App::draw(Canvas& canvas) {
+    root_.draw(canvas);
+    const Millis now = device_.clock().elapsed();
+    decltype(onViewSince_) onView;
+    for (const Item& item : stage_.visibleItems()) {
+        if (!item.touchHandler) continue;
+        const auto earlier = onViewSince_.find(item.touchHandler);
+        onView.try_emplace(item.touchHandler, earlier == onViewSince_.end() ? now : earlier->second);
+    }
+    onViewSince_ = std::move(onView);
+}
 
+// The topmost field or touchable thing there.
+std::optional<Item> App::touchableAt(Point position) {
     std::vector<Item> items = stage_.visibleItems();
     for (; !items.empty(); items.pop_back()) {
         const Item& top = items.back();
-        if (!top.box().contains(position)) continue;
-        if (auto* field = dynamic_cast<TextField*>(top.shape)) return focus(field);
-        if (top.touchHandler) {
-            fingers_[finger] = {top.touchHandler, position, position};
-            return sendTouch(fingers_[finger], Touch::Phase::began, position);
-        }
+        if (top.box().contains(position) && (top.touchHandler || dynamic_cast<TextField*>(top.shape))) return top;
     }
+    return std::nullopt;
+}
+
+Millis App::timeBeforeTouching(Point position) {
+    const std::optional<Item> item = isSceneLive() ? touchableAt(position) : std::nullopt;
+    return item && item->touchHandler ? timeBeforeTouching(*item) : Millis{0};
+}
+
+// Until it has been drawn, and for a moment after, the player cannot have seen it.
+Millis App::timeBeforeTouching(const Item& item) const {
+    const auto drawn = onViewSince_.find(item.touchHandler);
+    const Millis seenFor = drawn == onViewSince_.end() ? Millis{0} : device_.clock().elapsed() - drawn->second;
+    return std::max(lookingTime - seenFor, Millis{0});
+}
+
+void App::touchBegan(Point position, int finger) {
+    fingers_.erase(finger);
+    const std::optional<Item> item = isSceneLive() ? touchableAt(position) : std::nullopt;
+    if (!item) return;
+    if (auto* field = dynamic_cast<TextField*>(item->shape)) return focus(field);
+    if (timeBeforeTouching(*item) > Millis{0}) return;
+
+    fingers_[finger] = {item->touchHandler, position, position};
+    sendTouch(fingers_[finger], Touch::Phase::began, position);
 }
 
 void App::touchMoved(Point position, int finger) {

@@ -46,10 +46,14 @@ public:
 
     // For the back end: pass on input, call `update`, draw if need be, then sleep until input or `timeToNextUpdate`.
 
-    // Each finger that is down has a number of its own, and a touch that no other finger disturbs.
+    // Each finger that is down has a number of its own, and a touch that no other finger disturbs. A touch acts only
+    // on what has been on view for `lookingTime`: the second half of a double tap, or a second finger, never acts on
+    // a screen that the player has not seen. A touch that the system takes over ends as though it had never begun.
+    static constexpr Millis lookingTime{250};
     void touchBegan(Point position, int finger = 0);
     void touchMoved(Point position, int finger = 0);
     void touchEnded(Point position, int finger = 0);
+    void touchCancelled(int finger = 0) { fingers_.erase(finger); }
     TextField* focusedField();
     void submitField();
 
@@ -58,9 +62,13 @@ public:
     bool isBusy() const;
     std::optional<Millis> timeToNextUpdate() const;
 
+    // The back end draws only what goes on the display at once.
     bool needsDrawing() const { return root_.needsDrawing(); }
-    void draw(Canvas& canvas) { root_.draw(canvas); }
+    void draw(Canvas& canvas);
     std::vector<Item> visibleItems() { return root_.visibleItems(); }
+
+    // For tools: how long a touch here must wait before it is taken.
+    Millis timeBeforeTouching(Point position);
 
     // For tools: hears of every scene as it is entered, even one that leaves before it is drawn.
     void onSceneEntered(Action observer) { sceneObserver_ = std::move(observer); }
@@ -75,6 +83,8 @@ private:
 
     bool isSceneLive() const { return scene_ && !nextScene_; }
     void changeScene();
+    std::optional<Item> touchableAt(Point position);
+    Millis timeBeforeTouching(const Item& item) const;
     void reportFailedSave(std::string_view reason);
     void sendTouch(Finger& finger, Touch::Phase phase, Point position);
 
@@ -95,6 +105,7 @@ private:
     std::uint64_t visits_ = 0;
     Action sceneObserver_;
     std::map<int, Finger> fingers_; // those that came down on something touchable
+    std::map<std::weak_ptr<TouchHandler>, Millis, std::owner_less<>> onViewSince_; // as last drawn
 };
 
 struct AppInfo {

@@ -27,6 +27,7 @@ public:
     void touchBegan(double x, double y, int finger) { app_.touchBegan(viewport_.toPoints({x, y}), finger); }
     void touchMoved(double x, double y, int finger) { app_.touchMoved(viewport_.toPoints({x, y}), finger); }
     void touchEnded(double x, double y, int finger) { app_.touchEnded(viewport_.toPoints({x, y}), finger); }
+    void touchCancelled(int finger) { app_.touchCancelled(finger); }
 
     // An id that names no field takes the focus from all of them.
     void focusField(std::uintptr_t id) { app_.focus(fieldWith(id)); }
@@ -72,6 +73,7 @@ int run(const AppInfo& /*info*/, const std::function<void(App&)>& start) {
         .function("touchBegan", &BrowserApp::touchBegan)
         .function("touchMoved", &BrowserApp::touchMoved)
         .function("touchEnded", &BrowserApp::touchEnded)
+        .function("touchCancelled", &BrowserApp::touchCancelled)
         .function("focusField", &BrowserApp::focusField)
         .function("submitField", &BrowserApp::submitField)
         .function("editField", &BrowserApp::editField)

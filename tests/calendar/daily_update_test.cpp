@@ -64,6 +64,7 @@ TEST(DailyUpdate, IsDraggedWhileAThumbComesDownTremblesAndLifts) {
         platform::App& app = player.harness().app();
         const double atRest = player.boxOf("-- Line 3").y;
 
+        player.harness().look({900, 300});
         app.touchBegan({900, 300});
         app.touchMoved({900, 340});
         app.touchBegan(rest, thumb);

@@ -27,6 +27,7 @@ int attendToTheEnd(Playtest& player) {
 
 // Several fingers, all down before the game's next frame.
 void hammer(Playtest& player, Point point) {
+    player.harness().look(point);
     for (int finger = 0; finger < 3; ++finger) player.harness().app().touchBegan(point, finger);
     player.wait(1);
 }

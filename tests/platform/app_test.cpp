@@ -24,6 +24,11 @@ protected:
         app.goToScene("first");
         app.update();
     }
+    // The player sees what is on view.
+    void look() {
+        draw();
+        pass(static_cast<int>(App::lookingTime.count()));
+    }
     void tap(Point point) {
         app.touchBegan(point);
         app.update();
@@ -79,6 +84,7 @@ TEST_F(AppTest, TheSceneChangesOnceAfterTheHandlerAndTheOldOneHearsNoMore) {
         });
     });
 
+    look();
     app.touchBegan(onButton);
     tap(onButton);
     EXPECT_THAT(notes, ElementsAre("handled", "willHide", "didHide", "destroyed", "created", "willShow", "didShow"));
@@ -134,18 +140,54 @@ TEST_F(AppTest, TheTopmostVisibleTouchableTakesTheTouchAndKeepsIt) {
         button(scene.view());
     });
 
+    look();
     tap(onButton);
     app.touchBegan(onButton);
     app.touchMoved({900, 900});
     app.touchEnded(onButton);
-    EXPECT_THAT(notes, ElementsAre("began", "ended", "tap", "began", "moved", "ended"));
+    app.touchBegan(onButton);
+    app.touchCancelled();
+    app.touchEnded(onButton);
+    EXPECT_THAT(notes, ElementsAre("began", "ended", "tap", "began", "moved", "ended", "began"));
+}
+
+TEST_F(AppTest, ATouchActsOnlyOnWhatHasBeenOnViewForAMoment) {
+    Plate* cover = nullptr;
+    show([&](Scene& scene) {
+        button(scene.view()).on(Touch::Phase::began, note("beneath"));
+        cover = &button(scene.view());
+        cover->on(Touch::Phase::began, note("cover"));
+        cover->setVisible(false);
+    });
+    tap(onButton); // not yet drawn
+    draw();
+    pass(249);
+    tap(onButton);
+    pass(1);
+    tap(onButton);
+
+    // Neither what appears nor what it hides.
+    cover->setVisible(true);
+    draw();
+    tap(onButton);
+    pass(250);
+    tap(onButton);
+
+    cover->setVisible(false);
+    draw();
+    cover->setVisible(true);
+    draw();
+    tap(onButton);
+    EXPECT_THAT(notes, ElementsAre("beneath", "cover"));
 }
 
 TEST_F(AppTest, AFingerThatIsStillDownNeverReachesTheNextScreen) {
     constexpr int thumb = 1;
     show([&](Scene& scene) { button(scene.view()).on(Touch::Phase::began, note("first")); });
+    look();
     app.touchBegan(onButton, thumb);
     show([&](Scene& scene) { button(scene.view()).onTouch([&](const Touch&) { notes.emplace_back("second"); }); });
+    look();
     app.touchBegan(onButton);
     app.touchMoved(onButton + Point{1, 1}, thumb);
     app.touchEnded(onButton, thumb);
@@ -230,6 +272,59 @@ TEST_F(AppTest, AFailedSaveKeepsTheEarlierFileAndShowsALineForAWhile) {
     EXPECT_EQ(line->text(), "Could not save the game: Is a directory");
     pass(static_cast<int>(app.timeToNextUpdate()->count()));
     EXPECT_THAT(app.visibleItems(), IsEmpty());
+}
+
+// Answers each write only when told to, as a browser does.
+class LateDevice final : public Device {
+public:
+    explicit LateDevice(Device& device) : device_(device) {}
+
+    void answer(const Status& outcome) {
+        const Storage::WriteDone done = std::move(storage_.writes.front());
+        storage_.writes.erase(storage_.writes.begin());
+        done(outcome);
+    }
+
+    const Clock& clock() const override { return device_.clock(); }
+    const Font& font() const override { return device_.font(); }
+    Storage& storage() override { return storage_; }
+    void writeToConsole(std::string_view line) override { device_.writeToConsole(line); }
+    void keepAwake(bool awake) override { device_.keepAwake(awake); }
+    void hideStatusBar() override {}
+
+private:
+    struct LateStorage final : Storage {
+        std::vector<WriteDone> writes;
+        Result<std::optional<std::string>> read(std::string_view /*name*/) override {
+            return std::optional<std::string>();
+        }
+        void write(std::string_view /*name*/, std::string_view /*text*/, WriteDone done) override {
+            writes.push_back(std::move(done));
+        }
+        void appendToLog(std::string_view /*name*/, std::string_view /*line*/, std::size_t /*maxBytes*/) override {}
+    };
+
+    Device& device_;
+    LateStorage storage_;
+};
+
+TEST_F(AppTest, ALateAnswerToASaveReachesOnlyTheVisitThatAskedForIt) {
+    LateDevice late(*device);
+    App lateApp(late);
+    lateApp.addScene("first", [](Scene&) {});
+    const auto tell = [&](std::string visit) {
+        return [&, visit](bool worked) { notes.push_back(visit + (worked ? " worked" : " failed")); };
+    };
+    for (const char* visit : {"left", "stayed"}) {
+        lateApp.goToScene("first");
+        lateApp.update();
+        lateApp.save("slot", "text", tell(visit));
+    }
+    late.answer(Failure{"No room"});
+    late.answer(success);
+    EXPECT_THAT(notes, ElementsAre("stayed worked"));
+    const auto* line = dynamic_cast<const Text*>(lateApp.visibleItems().back().shape);
+    EXPECT_EQ(line->text(), "Could not save the game: No room");
 }
 
 TEST_F(AppTest, ASaveIsWholeOverALongerTemporaryFileThatACrashLeft) {

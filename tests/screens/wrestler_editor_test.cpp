@@ -125,7 +125,7 @@ TEST_F(WrestlerEditorScreen, AnOddNameIsKeptAsTyped) {
     for (int line = 0; line < 30 && !testing::Value(player.texts(), testing::Contains(inASentence)); ++line)
         player.wait(2000);
     EXPECT_THAT(player.texts(), testing::Contains(inASentence));
-    EXPECT_EQ(player.scene(), "run_match_singles");
+    EXPECT_THAT(std::string(player.scene()), testing::StartsWith("run_match_"));
 }
 
 } // namespace

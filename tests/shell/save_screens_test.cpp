@@ -35,7 +35,7 @@ TEST(SaveScreen, SavesToTheSelectedSlotOnceConfirmed) {
     EXPECT_FALSE(fs::exists(player.saves() / "wrestlingGameSaveTable2.json"));
 
     player.tap("Save").tap("Confirm\n  Save\nSlot 2?");
-    EXPECT_EQ(player.colourOf("SLOT 2 - MANUAL SAVE\nGame Date: Mon Wk 1 Jan 2021\nDate Saved: 5.3.2021 09:07:05"),
+    EXPECT_EQ(player.colourOf("SLOT 2 - MANUAL SAVE\nGame Date: Mon Wk 1 Jan 2021\nDate Saved: 5.3.2021 09:07:06"),
               textColourWhite);
     EXPECT_EQ(player.colourOf("SLOT 1 - EMPTY"), (Colour{0.7, 0.7, 0.7}));
     EXPECT_FALSE(player.seesPart("Confirm"));

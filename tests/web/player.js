@@ -8,6 +8,7 @@ import {chromium} from "playwright-core";
 
 export const site = fileURLToPath(new URL("../../build/web/site", import.meta.url));
 const [finger, thumb] = [1, 2];
+const lookingTime = 300; // milliseconds, a little longer than the game's
 
 export async function serveSite() {
     const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
@@ -83,13 +84,24 @@ export class Player {
         await this.#touchScreen.send("Input.dispatchTouchEvent", {type, touchPoints: [{id, x, y}]});
     }
 
+    // He looks first: the game takes no touch on what it has only just shown.
     async tapAt(point) {
+        await this.page.waitForTimeout(lookingTime);
+        await this.#touch("touchStart", finger, point);
+        await this.#touch("touchEnd", finger, point);
+    }
+
+    // The second half lands on whatever the first one brought, before he can have seen it.
+    async doubleTapAt(point) {
+        await this.tapAt(point);
+        await this.page.waitForTimeout(120);
         await this.#touch("touchStart", finger, point);
         await this.#touch("touchEnd", finger, point);
     }
 
     // Gives the way to lift it again.
     async restThumb(point) {
+        await this.page.waitForTimeout(lookingTime);
         await this.#touch("touchStart", thumb, point);
         return () => this.#touch("touchEnd", thumb, point);
     }

@@ -181,6 +181,16 @@ test("a resting thumb blocks no button and no field", async t => {
     assert.deepEqual(player.errors, []);
 });
 
+test("the second half of a double tap does not act on a screen that the player has not seen", async t => {
+    const player = await newGame(await newDevice(t, devices.phone), "ZUZ");
+    await player.tap("Game Menu");
+    await player.doubleTapAt(await player.sees("Quit"));
+    await player.page.waitForTimeout(500);
+    await player.sees("Tap here if you're sure you want to quit!");
+    await player.tap("Tap here if you're sure you want to quit!");
+    await player.sees("New Game");
+});
+
 test("code that fails to arrive gets a plain message", async t => {
     const context = await newDevice(t, devices.phone);
     await context.route("**/belltime.wasm", route => route.abort());

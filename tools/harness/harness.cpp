@@ -30,12 +30,17 @@ void Harness::settle() {
     } while (app_->isBusy());
 }
 
+void Harness::look(Point point) {
+    for (draw(); app_->timeBeforeTouching(point) > Millis{0}; draw()) wait(app_->timeBeforeTouching(point));
+}
+
 void Harness::touch(Point point) {
     drag(point, point);
 }
 
 // The game runs on between the finger's coming down and its lifting, as it does under a real finger.
 void Harness::drag(Point from, Point to) {
+    look(from);
     app_->touchBegan(from);
     settle();
     if (to != from) app_->touchMoved(to);

@@ -14,8 +14,9 @@
 
 namespace belltime {
 
-// The real game with the real renderer, off screen, on a clock that moves only by `wait`. After each input it runs
-// until the game waits for a touch or for time. It draws only when asked to. Points are those of the content area.
+// The real game with the real renderer, off screen, on a clock that moves only by `wait` and while a player looks.
+// After each input it runs until the game waits for a touch or for time. It draws when asked to, and before a touch.
+// Points are those of the content area.
 class Harness {
 public:
     struct Options {
@@ -29,6 +30,9 @@ public:
 
     static platform::Result<std::unique_ptr<Harness>> open(const Options& options);
 
+    // A player looks before he touches: what is at the point is drawn, and then the time that it takes to see it
+    // goes by, if it has not already.
+    void look(platform::Point point);
     void touch(platform::Point point);
     void drag(platform::Point from, platform::Point to);
     void wait(platform::Millis time);

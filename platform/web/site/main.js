@@ -16,11 +16,11 @@ function followTouches(canvas, surface, loop) {
     canvas.addEventListener("pointermove", ({pointerId, buttons, clientX, clientY}) => {
         if (buttons !== 0) loop.tell(app => app.touchMoved(clientX, clientY, pointerId));
     });
-    for (const type of ["pointerup", "pointercancel"]) {
-        canvas.addEventListener(type, ({pointerId, clientX, clientY}) => {
-            loop.tell(app => app.touchEnded(clientX, clientY, pointerId));
-        });
-    }
+    canvas.addEventListener("pointerup", ({pointerId, clientX, clientY}) => {
+        loop.tell(app => app.touchEnded(clientX, clientY, pointerId));
+    });
+    // The system has taken the touch over, for a gesture of its own.
+    canvas.addEventListener("pointercancel", ({pointerId}) => loop.tell(app => app.touchCancelled(pointerId)));
     // Or the browser would follow a touch with a click on whatever field has appeared under the finger.
     for (const type of ["touchstart", "mousedown", "contextmenu"]) {
         canvas.addEventListener(type, event => event.preventDefault(), {passive: false});
