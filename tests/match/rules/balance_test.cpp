@@ -131,17 +131,18 @@ TEST(Balance, CommentarySeldomJars) {
     int withMisprint = 0;
     for (int match = 0; match < matches; ++match) {
         if (match % 30 == 0) world.game.world() = NewWorld(match).game.world();
-        const auto [men, heard] = watchMatch(world, match % 5 == 0 ? 4 : 2);
+        const Watched watched = watchMatch(world, match % 5 == 0 ? 4 : 2);
+        const std::vector<std::string>& heard = watched.heard;
         lines += std::ssize(heard);
         linesAboutSize += std::count_if(heard.begin(), heard.end(), isAboutSize);
         if (std::adjacent_find(heard.begin(), heard.end(), isRepeatedMove) != heard.end()) ++withRepeat;
         if (Value(heard, Contains(HasSubstr("up to hs feet")))) ++withMisprint;
 
         const auto weightOf = [&](const std::string& name) {
-            const auto man =
-                std::find_if(men.begin(), men.end(), [&](const Wrestler* each) { return each->name == name; });
-            EXPECT_NE(man, men.end()) << name;
-            return man == men.end() ? 0 : (*man)->weight;
+            const auto man = std::find_if(watched.men.begin(), watched.men.end(),
+                                          [&](const Wrestler* each) { return each->name == name; });
+            EXPECT_NE(man, watched.men.end()) << name;
+            return man == watched.men.end() ? 0 : (*man)->weight;
         };
         for (const std::string& line : heard) {
             if (const auto names = sentFlying(line)) {
