@@ -21,7 +21,8 @@ using Repertoire = std::vector<Offer>;
 // clang-format off
 Repertoire basics() {
     return {
-        {standing, standing,               {bootToGut, thrustKick, whipToRopes, runAtStanding, whipToCorner, bodySlam}},
+        {standing, standing,               {bootToGut, thrustKick, whipToRopes, whipToRopes, runAtStanding,
+                                            whipToCorner, bodySlam}},
         {standing, running,                {knifeEdgeChop, kneeLift, backBodyDrop, hipToss, backElbow}},
         {standing, onMat,                  {climbAboveFallen, climbAboveFallen, runAtFallen, runAtFallen, pullUp,
                                             pullUp, pullUp, pullUp, pullUp, pullUp, beckonUp, beckonUp, beckonUp, stomp,
@@ -70,10 +71,10 @@ Repertoire brawling() {
                                             clubToBack, bodyPunches, atomicDrop, shoulderBarge, shoulderBarge,
                                             shortClothesline, haymaker, bigBoot, clotheslineOverTop, clotheslineOverTop,
                                             runAtStanding, lariat, runningTackle, whipToCorner, verticalSuplex, ddt,
-                                            piledriver, powerbomb, chokeslam, sidewalkSlam, pressSlam, fallawaySlam,
-                                            neckbreaker, backbreaker, gutbuster, facebuster}},
+                                            piledriver, powerbomb, chokeslam, sidewalkSlam, fallawaySlam, neckbreaker,
+                                            backbreaker, gutbuster, facebuster}},
         {standing, running,                {rightHand, bootToGut, atomicDrop, bigBoot, powerslam, spinebuster, lariat,
-                                            sidewalkSlam, sleeper, bearHug}},
+                                            sidewalkSlam, pressSlam, sleeper, bearHug}},
         {standing, onMat,                  {climbAboveFallen, runAtFallen, pullUp, pullUp, fistDrop, bigSplash,
                                             bigSplash, camelClutch}},
         {standing, inCorner,               {cornerSplash, cornerSplash, overheadThrow, watchCollapse}},

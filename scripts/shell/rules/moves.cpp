@@ -12,8 +12,9 @@ using enum BodyPart;
 
 // Attacks and holds are grouped by where they leave the attacker and the defender. The columns: move, name, defences,
 // damage, seconds, target, commentary lines, and how many pounds heavier and inches taller the defender may be.
-// Only a move that lifts or throws a man has a limit of weight. One that leaves both men where they were may come twice
-// running, so it wants three lines. A name must also read in "goes for ..., but" and "nails him with ... that".
+// Only a move that lifts or throws a man, or sends him flying, has a limit of weight. One that leaves both men where
+// they were may come twice running, so it wants three lines. A name must also read in "goes for ..., but" and "nails
+// him with ... that".
 // clang-format off
 
 void addBlows(MoveTable& table) {
@@ -32,11 +33,11 @@ void addBlows(MoveTable& table) {
         {elbowToShoulder,    "an elbow to the shoulder",    strike, 35,  8, arms,       {1, 6, 7},   any, 12},
         {spinningBackKick,   "a spinning back kick",        strike, 45,  8, frontTorso, {1, 6, 23}},
         {bodyPunches,        "a flurry of body punches",    strike, 45, 12, frontTorso, {7, 21, 23}},
+        {thrustKick,         "a thrust kick",               strike, 45,  8, frontTorso, {1, 7, 23}},
         {atomicDrop,         "an atomic drop",              lift,   50, 12, back,       {1, 6, 7},   120},
     });
     addAttacks(table, {standing, running}, {
-        {shoulderBarge,      "a shoulder barge",            strike, 45,  8, frontTorso, {17}},
-        {thrustKick,         "a thrust kick",               strike, 45,  8, frontTorso, {17}},
+        {shoulderBarge,      "a shoulder barge",            shove,  40,  8, frontTorso, {17},        140},
     });
     addAttacks(table, {standing, onMat}, {
         {shortClothesline,   "a short-arm clothesline",     strike, 45, 12, head,       {2, 3, 13},  any, 12},
@@ -53,8 +54,8 @@ void addBlows(MoveTable& table) {
         {flyingForearm,      "a flying forearm",            leap,   50, 10, head,       {3, 13, 73}},
     });
     addAttacks(table, {standing, outsideOnFloor}, {
-        {clotheslineOverTop, "a clothesline",               shove,  50, 13, back,       {64},        any, 12},
-        {dropkickOverTop,    "a high dropkick",             shove,  50, 13, back,       {64}},
+        {clotheslineOverTop, "a clothesline",               shove,  50, 13, back,       {64},        130, 12},
+        {dropkickOverTop,    "a high dropkick",             shove,  50, 13, back,       {64},        100},
     });
 }
 
@@ -82,8 +83,8 @@ void addThrows(MoveTable& table) {
         {russianLegSweep, "a Russian leg sweep",        grapple, 45, 13, back,       {3, 13, 73}},
         {armDrag,         "an arm drag",                twist,   30, 10, arms,       {3, 13, 73},  180},
         {dragonScrew,     "a dragon screw",             lift,    45, 12, legs,       {13, 73}},
-        {hurricanrana,    "a hurricanrana",             lift,    55, 13, head,       {3, 10, 14},  180},
-        {headscissors,    "a flying headscissors",      lift,    45, 13, back,       {3, 10, 73},  180},
+        {hurricanrana,    "a hurricanrana",             lift,    55, 13, head,       {3, 14, 73},  180},
+        {headscissors,    "a flying headscissors",      lift,    45, 13, back,       {3, 13, 73},  180},
         {backBodyDrop,    "a back body drop",           lift,    50, 12, back,       {3, 10, 19},  120},
         {powerslam,       "a powerslam",                lift,    60, 13, back,       {15, 16},     100},
         {spinebuster,     "a spinebuster",              lift,    65, 13, back,       {15, 16},     100},

@@ -34,6 +34,7 @@ TEST(MondayTasks, PayAndCoolOnlyTheFedWhosePpvWasYesterday) {
     for (const auto& [week, payer] : {std::pair{1, zuz}, {2, noFed}, {3, zaz}, {4, ruv}}) {
         NewWorld world;
         world.game.week = week;
+        world.game.month = Month::mar;
         for (Fed& fed : world.game.fed) {
             fed.cash = 0;
             fed.feud[FeudSlot{1}] = {.buzz = 10, .active = true};
@@ -45,6 +46,8 @@ TEST(MondayTasks, PayAndCoolOnlyTheFedWhosePpvWasYesterday) {
         for (const Fed& fed : world.game.fed) {
             const bool pays = fed.index == payer;
             EXPECT_EQ(fed.cash, pays ? -fed.monthlyWages : 0) << week;
+            EXPECT_EQ(fed.wrestlersPaid, pays ? 30 : 0) << week;
+            EXPECT_EQ(fed.rosterSizeMonth[Month::feb], week == 1 && pays ? 30 : 0) << week; // on Past Finances
             EXPECT_EQ(fed.feud[FeudSlot{1}], (Feud{.buzz = pays ? 9.0 : 10.0, .weeks = 1, .active = true}));
             EXPECT_EQ(fed.feud[FeudSlot{2}].buzz, pays ? 1 : 1.05);
             EXPECT_EQ(fed.feud[FeudSlot{3}], Feud{});

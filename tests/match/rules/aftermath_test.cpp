@@ -62,6 +62,8 @@ TEST(CareerRecord, EndsAStreakAtTheOppositeResult) {
 
 TEST(WorldRecords, AreSetQuietlyAndBrokenInTheNews) {
     FinalBell match;
+    match.red.wins = 5; // so that a streak and a total differ
+    match.blue.losses = 20;
     match.settle();
     EXPECT_THAT(match.game.dailyNewsTransfer, IsEmpty());
 
@@ -72,10 +74,10 @@ TEST(WorldRecords, AreSetQuietlyAndBrokenInTheNews) {
     const std::string since = ", which has stood since Week 1 of Jan 2021!";
     EXPECT_THAT(
         match.game.dailyNewsTransfer,
-        ElementsAre("With a total of 2 wins, Red has broken the record for most singles wins by a wrestler" + since,
-                    "With a total of 2 defeats, Blue has broken the record for most singles losses by a wrestler" +
+        ElementsAre("With a total of 7 wins, Red has broken the record for most singles wins by a wrestler" + since,
+                    "With a total of 22 defeats, Blue has broken the record for most singles losses by a wrestler" +
                         since,
-                    "By taking part in 2 matches without suffering a single defeat, Red has broken the record for "
+                    "By taking part in 7 matches without suffering a single defeat, Red has broken the record for "
                     "longest undefeated streak" +
                         since,
                     "By winning 2 matches in a row, Red has broken the record for longest win streak" + since,

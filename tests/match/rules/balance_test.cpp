@@ -3,11 +3,16 @@
 #include "tests/support/test_match.h"
 #include "tools/bench/match_trial.h"
 
+#include "scripts/shell/rules/commentary.h"
 #include "scripts/shell/rules/wrestler_creation.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <regex>
 
 namespace belltime {
 namespace {
@@ -37,8 +42,13 @@ TEST(Balance, TagMatchesFeelLikeWrestling) {
     expectToFeelLikeWrestling(runMatchTrial(SegmentKind::tagTeam, 10'000));
 }
 
+struct Watched {
+    std::vector<const Wrestler*> men;
+    std::vector<std::string> heard;
+};
+
 // Between members of one fed, taken by their places in it.
-std::vector<std::string> watchMatch(NewWorld& world, int participants) {
+Watched watchMatch(NewWorld& world, int participants) {
     std::vector<WrestlerId> entrants;
     for (int place = world.random.between(1, 10); std::ssize(entrants) < participants;) {
         entrants.push_back(world.idAt(place));
@@ -49,11 +59,59 @@ std::vector<std::string> watchMatch(NewWorld& world, int participants) {
     MatchState match = initMatch(world.game, world.random);
     match.spectator = &reporter;
     while (match.fightState != FightState::postFight) matchFrame(match);
-    return reporter.heard();
+
+    Watched watched{.heard = reporter.heard()};
+    for (const WrestlerId id : entrants) watched.men.push_back(&world.game.wrestler[id]);
+    return watched;
 }
 
+// Finds who sent whom flying, in lines 10, 17, 63 and 64: through the air, into the ropes, out of the corner or over
+// the top rope. Each names the attacker first.
+class SentFlying {
+public:
+    SentFlying() {
+        for (const int line : {10, 17, 63, 64}) {
+            std::string pattern;
+            for (const char letter : getCommentary("\x01", "\x02", "\x03", line).value_or("")) {
+                if (letter == '\x01' || letter == '\x02') {
+                    pattern += "(.+)";
+                } else if (letter == '\x03') {
+                    pattern += ".+";
+                } else {
+                    if (std::string_view(R"(\^$.|?*+()[]{})").find(letter) != std::string_view::npos) pattern += '\\';
+                    pattern += letter;
+                }
+            }
+            lines_.emplace_back(pattern);
+        }
+    }
+
+    // The attacker and the defender, by name.
+    std::optional<std::pair<std::string, std::string>> operator()(const std::string& heard) const {
+        if (heard.find(" flying ") == std::string::npos && heard.find(" top rope ") == std::string::npos) return {};
+        std::smatch names;
+        for (const std::regex& line : lines_) {
+            if (std::regex_match(heard, names, line)) return std::pair(names[1].str(), names[2].str());
+        }
+        return {};
+    }
+
+private:
+    std::vector<std::regex> lines_;
+};
+
+int matchesToWatch() {
+    const char* matches = std::getenv("BELLTIME_WATCHED_MATCHES");
+    return matches != nullptr ? std::atoi(matches) : 3000;
+}
+
+double percent(std::ptrdiff_t part, std::ptrdiff_t whole) {
+    return 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// BELLTIME_WATCHED_MATCHES sets how many, for a closer look at the figures; the first 3000 are always the same.
 TEST(Balance, CommentarySeldomJars) {
-    constexpr int matches = 3000;
+    const int matches = matchesToWatch();
     NewWorld world;
     const auto isRepeatedMove = [&](const std::string& line, const std::string& next) {
         const auto isNamed = [&](const MoveData& move) { return line.find(move.name) != std::string::npos; };
@@ -62,22 +120,45 @@ TEST(Balance, CommentarySeldomJars) {
     const auto isAboutSize = [](const std::string& line) {
         return line.ends_with("is too heavy.") || line.ends_with("is too tall.");
     };
+    const SentFlying sentFlying;
+    constexpr int muchHeavier = 150;
 
     std::ptrdiff_t lines = 0;
     std::ptrdiff_t linesAboutSize = 0;
+    std::ptrdiff_t linesSendingFlying = 0;
+    std::ptrdiff_t linesSendingAGiantFlying = 0;
     int withRepeat = 0;
     int withMisprint = 0;
     for (int match = 0; match < matches; ++match) {
         if (match % 30 == 0) world.game.world() = NewWorld(match).game.world();
-        const std::vector<std::string> heard = watchMatch(world, match % 5 == 0 ? 4 : 2);
+        const Watched watched = watchMatch(world, match % 5 == 0 ? 4 : 2);
+        const std::vector<std::string>& heard = watched.heard;
         lines += std::ssize(heard);
         linesAboutSize += std::count_if(heard.begin(), heard.end(), isAboutSize);
         if (std::adjacent_find(heard.begin(), heard.end(), isRepeatedMove) != heard.end()) ++withRepeat;
         if (Value(heard, Contains(HasSubstr("up to hs feet")))) ++withMisprint;
+
+        const auto weightOf = [&](const std::string& name) {
+            const auto man = std::find_if(watched.men.begin(), watched.men.end(),
+                                          [&](const Wrestler* each) { return each->name == name; });
+            EXPECT_NE(man, watched.men.end()) << name;
+            return man == watched.men.end() ? 0 : (*man)->weight;
+        };
+        for (const std::string& line : heard) {
+            if (const auto names = sentFlying(line)) {
+                ++linesSendingFlying;
+                if (weightOf(names->second) - weightOf(names->first) >= muchHeavier) ++linesSendingAGiantFlying;
+            }
+        }
     }
-    EXPECT_LE(100.0 * static_cast<double>(linesAboutSize) / static_cast<double>(lines), 2.5);
-    EXPECT_LE(100.0 * withRepeat / matches, 8);
-    EXPECT_LE(100.0 * withMisprint / matches, 10);
+    std::cout << "Of " << matches << " watched matches: " << percent(linesAboutSize, lines) << "% of lines about size, "
+              << percent(withRepeat, matches) << "% with a move twice running, " << percent(withMisprint, matches)
+              << "% with line 33, and in " << percent(linesSendingAGiantFlying, linesSendingFlying) << "% of "
+              << linesSendingFlying << " lines sending a man flying he was " << muchHeavier << " lb or more heavier\n";
+    EXPECT_LE(percent(linesAboutSize, lines), 2.5);
+    EXPECT_LE(percent(withRepeat, matches), 8);
+    EXPECT_LE(percent(withMisprint, matches), 10);
+    EXPECT_LT(percent(linesSendingAGiantFlying, linesSendingFlying), 3);
 }
 
 struct Build {

@@ -167,13 +167,19 @@ TEST_F(Moves, TakeTimeAndAreNamedInTheCommentaryExactlyWhenTheyHurt) {
     }
 }
 
-TEST_F(Moves, FindAGiantTooHeavyToSlamButNotToStrikeOrHoldDown) {
+TEST_F(Moves, FindAGiantTooHeavyToSlamOrSendFlyingButNotToStrikeOrHoldDown) {
     const auto lifts = testing::ContainsRegex("slam|plex|bomb|driver|backbreaker");
     for (const Use& use : uses) {
-        if (use.move.dodge || use.defender == onMat || use.move.name.ends_with("clothesline")) {
+        // Through the air, into the ropes, out of the corner or over the top rope.
+        const bool sendsFlying = std::any_of(use.move.text.begin(), use.move.text.end(), [](int line) {
+            return line == 10 || line == 17 || line == 63 || line == 64;
+        });
+        if (sendsFlying) {
+            // Nobody's size is looked at in a reversal, so one would let the smallest man throw a giant about.
+            EXPECT_TRUE(use.move.weightDiff <= 150 && !use.move.reverse) << use.description();
+        } else if (use.move.dodge || use.defender == onMat || use.move.name.ends_with("clothesline")) {
             EXPECT_EQ(use.move.weightDiff, none) << use.description();
         } else if (testing::Value(std::string(use.move.name), lifts)) {
-            // Nobody's size is looked at in a reversal, so one would let the smallest man slam a giant.
             EXPECT_TRUE(use.move.weightDiff <= 120 && !use.move.reverse) << use.description();
         }
     }
