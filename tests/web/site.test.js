@@ -211,6 +211,27 @@ for (const [name, mishap] of Object.entries(mishaps)) {
     });
 }
 
+test("a picture that the site lacks is asked for a few times, and then the screen goes on without it", async t => {
+    const context = await newDevice(t, devices.phone);
+    const answers = {
+        "start_background.jpg": {status: 404},
+        "button_115x80.png": {contentType: "text/html", body: "<h1>Page not found</h1>"},
+    };
+    const asked = {};
+    for (const [file, answer] of Object.entries(answers)) {
+        await context.route(`**/${file}`, route => {
+            asked[file] = (asked[file] ?? 0) + 1;
+            return route.fulfill(answer);
+        });
+    }
+    const player = await Player.open(context, server.url);
+    await player.page.getByText("Some pictures are missing from the site.").waitFor({timeout: 20_000});
+    await player.sees("New Game");
+    await player.shot("missing");
+    await player.page.waitForTimeout(5000);
+    assert.deepEqual(asked, {"start_background.jpg": 3, "button_115x80.png": 3});
+});
+
 test("once its pictures are in, the game needs no link, and outlasts a phone short of memory", async t => {
     const context = await newDevice(t, devices.phone);
     const player = await newGame(context, "ZUZ");
