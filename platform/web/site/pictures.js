@@ -2,7 +2,7 @@ import everyFile from "./picture_list.js";
 
 const white = "rgb(255,255,255)";
 const mostPixelsKept = 16_000_000;
-const longestDownload = 60_000; // milliseconds; a link that dies does not always say so
+const longestSilence = 5000; // milliseconds without a byte, after which a download has stalled
 const firstPause = 1000; // before a failed try is made again; it doubles with each failure
 const longestPause = 30_000;
 const answersBeforeGoingOn = 3; // that a file is no picture, before the screens go on without it
@@ -14,12 +14,30 @@ function pause(milliseconds) {
 // The site did answer, and not with a picture: the link is not to blame.
 class NoPicture extends Error {}
 
-// Only decoding tells a picture from an error page or a hotel's sign-in page.
+// Only decoding tells a picture from an error page or a hotel's sign-in page. A link that dies does not always say
+// so, but a download that has stopped moving is given up, however slowly it moved before.
 async function download(file, cache) {
-    const response = await fetch(file, {cache, signal: AbortSignal.timeout?.(longestDownload)});
-    if (response.status >= 400 && response.status < 500) throw new NoPicture(`the site answered ${response.status}`);
-    if (!response.ok) throw new Error(`the site answered ${response.status}`);
-    const blob = await response.blob();
+    const stop = new AbortController();
+    let silence = 0;
+    const heard = () => {
+        clearTimeout(silence);
+        silence = setTimeout(() => stop.abort(new Error("the download stalled")), longestSilence);
+    };
+    const pieces = [];
+    try {
+        heard();
+        const response = await fetch(file, {cache, signal: stop.signal});
+        if (response.status >= 400 && response.status < 500) throw new NoPicture(`the site answered ${response.status}`);
+        if (!response.ok) throw new Error(`the site answered ${response.status}`);
+        const reader = response.body.getReader();
+        for (let piece = await reader.read(); !piece.done; piece = await reader.read()) {
+            heard();
+            pieces.push(piece.value);
+        }
+    } finally {
+        clearTimeout(silence);
+    }
+    const blob = new Blob(pieces);
     try {
         (await createImageBitmap(blob)).close();
     } catch {
