@@ -27,6 +27,7 @@ export class Surface {
     #frame;
     #toldOfMissing = new Set();
     #noticeTimer = 0;
+    #hasPainted = false;
     #behindSince = null;
     #timeBehind = 0;
     #ruler = document.createElement("canvas").getContext("2d");
@@ -100,14 +101,15 @@ export class Surface {
         return [...new Map(wanted.map(picture => [picture.file + picture.tint, picture])).values()];
     }
 
-    // The game may draw newer frames meanwhile. Only the newest is painted. The link is blamed only once it has
-    // failed a picture that the screen waits for.
+    // The game may draw newer frames meanwhile. Only the newest is painted. Until the first, the curtain goes on
+    // saying that the game is loading. The link is blamed only once it has failed a picture that the screen waits for.
     async #catchUp() {
         this.#behindSince = performance.now();
         let [noticed, linkFailed] = [false, false];
         const tellWhy = wanted => {
             linkFailed ||= wanted.some(picture => this.#pictures.linkFailed(picture));
-            if (noticed) this.#curtain.show(linkFailed ? linkMessage : waitingMessage);
+            if (!noticed || !(linkFailed || this.#hasPainted)) return;
+            this.#curtain.show(linkFailed ? linkMessage : waitingMessage);
         };
         const patience = setTimeout(() => {
             noticed = true;
@@ -123,6 +125,7 @@ export class Surface {
         this.#behindSince = null;
 
         this.#paint(this.#frame);
+        this.#hasPainted = true;
         this.#pictures.trim();
         this.#fields.show(this.#frame);
         this.#tellOfMissing(this.#frame);
