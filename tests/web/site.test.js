@@ -236,7 +236,8 @@ test("a download that stops moving is given up and tried again, and a slow one i
     const picture = "/images/start_background.jpg";
     const whole = readFileSync(join(site, picture));
     const pieces = 10;
-    const piece = at => whole.subarray(Math.floor(at * whole.length / pieces), Math.floor((at + 1) * whole.length / pieces));
+    const end = at => Math.floor(at / pieces * whole.length);
+    const piece = at => whole.subarray(end(at), end(at + 1));
     const answers = [
         response => response.write(piece(0)), // and then nothing, with the connection open
         async response => {

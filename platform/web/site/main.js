@@ -35,6 +35,8 @@ export async function start(curtain) {
     const fields = new Fields(document.getElementById("fields"), loop);
     const surface = new Surface(canvas, curtain, document.getElementById("notice"), pictures, fields);
 
+    pictures.fetchTheTitle();
+
     // The compiled game finds these by name, and adds `app`.
     const page = {surface, saves: await Saves.open(loop), handset: new Handset()};
     await Promise.all([loadGame({page}), surface.loadFont()]);

@@ -6,6 +6,33 @@ const longestSilence = 5000; // milliseconds without a byte, after which a downl
 const firstPause = 1000; // before a failed try is made again; it doubles with each failure
 const longestPause = 30_000;
 const answersBeforeGoingOn = 3; // that a file is no picture, before the screens go on without it
+const downloadsAtOnce = 5; // keep the link busy, and leave the sixth connection that a browser opens to a site free
+
+// In the order of play: the title, a new game and the choice of fed, the hub, loading a game, the first show day as
+// another fed's and then as the player's own, the other TV nights of the week and the month's PPVs. The rest follow
+// in the order of their names.
+const firstNeeded = [
+    "start_background.jpg", "button_115x80.png",
+    "wrestling_plain_bkgnd.jpg", "button_300x100.png",
+    "wrestling_main_menu_bkgnd1_free.jpg", "wrestling_main_menu_bkgnd2_free.jpg", "wrestling_main_menu_bkgnd3_free.jpg",
+    "command_button.png",
+    "wrestling_start_load_bkgnd.jpg", "file_slot_button_selected.png", "file_slot_button_deselected.png",
+    "wrestling_fed1_event_title.jpg", "wrestling_event_card_bkgnd.jpg", "wrestling_tott_bkgnd.jpg",
+    "world_title_belt.png", "inter_title_belt.png",
+    "wrestling_fight_bkgnd.jpg", "wrestling_auto_fight_zuz_tv_bkgnd.jpg",
+    "wrestling_match_results_bkgnd.jpg", "wrestling_fight_facts_bkgnd.jpg", "wrestling_daily_update_header.jpg",
+    "wrestling_event_finances_bkgnd.jpg", "wrestling_daily_update_bkgnd.jpg", "wrestling_daily_update_footer.jpg",
+    "wrestling_venue_select_bkgnd.jpg", "wrestling_book_match_bkgnd.jpg", "button_115x60.png",
+    "wrestling_compare_bkgnd.jpg", "wrestling_book_match_tag_bkgnd.jpg", "wrestling_book_promo_bkgnd.jpg",
+    "wrestling_fed2_event_title.jpg", "wrestling_auto_fight_ruv_tv_bkgnd.jpg",
+    "wrestling_fed3_event_title.jpg", "wrestling_auto_fight_zaz_tv_bkgnd.jpg",
+    "wrestling_fed3_ppv_title.jpg", "wrestling_auto_fight_zaz_ppv_bkgnd.jpg", "wrestling_ppv_price_bkgnd.jpg",
+    "wrestling_fed2_ppv_title.jpg", "wrestling_auto_fight_ruv_ppv_bkgnd.jpg",
+    "wrestling_fed1_ppv_title.jpg", "wrestling_auto_fight_zuz_ppv_bkgnd.jpg",
+].map(name => `images/${name}`);
+const titlePictures = firstNeeded.slice(0, 2);
+const placeInPlay = file => firstNeeded.includes(file) ? firstNeeded.indexOf(file) : firstNeeded.length;
+const inOrderOfPlay = [...everyFile].sort((first, second) => placeInPlay(first) - placeInPlay(second));
 
 function pause(milliseconds) {
     return new Promise(resolve => setTimeout(resolve, milliseconds));
@@ -27,8 +54,9 @@ async function download(file, cache) {
     try {
         heard();
         const response = await fetch(file, {cache, signal: stop.signal});
-        if (response.status >= 400 && response.status < 500) throw new NoPicture(`the site answered ${response.status}`);
-        if (!response.ok) throw new Error(`the site answered ${response.status}`);
+        const answer = `the site answered ${response.status}`;
+        if (response.status >= 400 && response.status < 500) throw new NoPicture(answer);
+        if (!response.ok) throw new Error(answer);
         const reader = response.body.getReader();
         for (let piece = await reader.read(); !piece.done; piece = await reader.read()) {
             heard();
@@ -60,8 +88,9 @@ function tinted(bitmap, tint) {
 }
 
 // Every file is kept once it has come. Decoded, they would not fit in a phone, so only the latest are kept that way.
-// A download that fails is tried again from here alone, less and less often, and at once when the link is back. A
-// file that has come a few times as no picture is missing: the screens go on without it, and it is still tried for.
+// Those of a waiting screen are fetched first, and the rest a few at once, in the order of play. A download that fails
+// is tried again from here alone, less and less often, and at once when the link is back. A file that has come a few
+// times as no picture is missing: the screens go on without it, and it is still tried for now and then.
 export class Pictures {
     #files = new Map();
     #setbacks = new Map(); // of the files that have failed, how often and how
@@ -73,13 +102,21 @@ export class Pictures {
 
     constructor() {
         window.addEventListener("online", () => {
-            for (const setback of this.#setbacks.values()) clearTimeout(setback.pause);
-            for (const setback of this.#setbacks.values()) setback.pause = null;
+            for (const setback of this.#setbacks.values()) {
+                clearTimeout(setback.pause);
+                setback.pause = null;
+            }
             this.#fetchMore();
         });
     }
 
-    // One at a time and only while no screen waits, so that those of a waiting screen come first.
+    // Alongside the code and the font.
+    fetchTheTitle() {
+        for (const file of titlePictures) this.#waitedFor.add(file);
+        this.#fetchMore();
+    }
+
+    // Only while no screen waits, so that those of a waiting screen come first.
     fetchTheRest() {
         this.#fetchingTheRest = true;
         this.#fetchMore();
@@ -143,10 +180,11 @@ export class Pictures {
         for (const file of this.#waitedFor) {
             if (this.#files.has(file) || this.isMissing({file})) this.#waitedFor.delete(file);
         }
-        const wanted = this.#waitedFor.size > 0 ? [...this.#waitedFor] : this.#fetchingTheRest ? everyFile : [];
+        const wanted = this.#waitedFor.size > 0 ? [...this.#waitedFor] : this.#fetchingTheRest ? inOrderOfPlay : [];
         for (const file of wanted) {
-            if (this.#downloads.size > 0) return;
-            if (!this.#files.has(file) && !this.#setbacks.get(file)?.pause) this.#fetch(file);
+            if (this.#downloads.size >= downloadsAtOnce) return;
+            const isDue = !this.#files.has(file) && !this.#downloads.has(file) && !this.#setbacks.get(file)?.pause;
+            if (isDue) this.#fetch(file);
         }
     }
 
@@ -174,10 +212,10 @@ export class Pictures {
         setback.failures += 1;
         setback.linkFailed = !(error instanceof NoPicture);
         if (!setback.linkFailed) setback.noPicture += 1;
-        const wait = this.isMissing({file}) ? longestPause : Math.min(firstPause * 2 ** (setback.failures - 1), longestPause);
+        const wait = this.isMissing({file}) ? longestPause : firstPause * 2 ** (setback.failures - 1);
         setback.pause = setTimeout(() => {
             setback.pause = null;
             this.#fetchMore();
-        }, wait);
+        }, Math.min(wait, longestPause));
     }
 }
