@@ -4,7 +4,7 @@ const unnoticedWait = 400; // milliseconds
 const noticeShown = 6000;
 const waitingMessage = "Waiting for pictures…";
 const linkMessage = "Waiting for pictures…\nCheck your connection. The game goes on when they arrive.";
-const missingMessage = "Some pictures are missing from the site. The game goes on without them.";
+const missingMessage = "Some pictures are missing from the site.\nThe game goes on without them.";
 
 function tracePlate(context, [x, y, width, height], radius) {
     context.beginPath();
