@@ -108,8 +108,8 @@ export class Surface {
         let [noticed, linkFailed] = [false, false];
         const tellWhy = wanted => {
             linkFailed ||= wanted.some(picture => this.#pictures.linkFailed(picture));
-            if (!noticed || !(linkFailed || this.#hasPainted)) return;
-            this.#curtain.show(linkFailed ? linkMessage : waitingMessage);
+            if (noticed && linkFailed) this.#curtain.show(linkMessage);
+            else if (noticed && this.#hasPainted) this.#curtain.show(waitingMessage);
         };
         const patience = setTimeout(() => {
             noticed = true;
@@ -132,7 +132,8 @@ export class Surface {
     }
 
     #tellOfMissing({pictures}) {
-        const untold = pictures.filter(({file}) => this.#pictures.isMissing({file}) && !this.#toldOfMissing.has(file));
+        const untold = pictures.filter(picture =>
+            this.#pictures.isMissing(picture) && !this.#toldOfMissing.has(picture.file));
         if (untold.length === 0) return;
         for (const {file} of untold) this.#toldOfMissing.add(file);
         this.#notice.textContent = missingMessage;
