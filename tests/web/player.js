@@ -10,10 +10,12 @@ export const site = fileURLToPath(new URL("../../build/web/site", import.meta.ur
 const [finger, thumb] = [1, 2];
 const lookingTime = 300; // milliseconds, a little longer than the game's
 
-export async function serveSite() {
+// `answer` may take a request over, and says whether it did.
+export async function serveSite(answer = () => false) {
     const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
                    ".wasm": "application/wasm"};
     const server = createServer((request, response) => {
+        if (answer(request, response)) return;
         const file = request.url === "/" ? "index.html" : new URL(request.url, "http://localhost").pathname;
         readFile(join(site, file)).then(
             body => response.writeHead(200, {"content-type": types[extname(file)] ?? "application/octet-stream"}).end(body),

@@ -221,6 +221,58 @@ for (const [name, mishap] of Object.entries(mishaps)) {
     });
 }
 
+test("a picture that the site lacks is asked for a few times, and then the screen goes on without it", async t => {
+    const context = await newDevice(t, devices.phone);
+    const answers = {
+        "start_background.jpg": {status: 404},
+        "button_115x80.png": {contentType: "text/html", body: "<h1>Page not found</h1>"},
+    };
+    const asked = {};
+    for (const [file, answer] of Object.entries(answers)) {
+        await context.route(`**/${file}`, route => {
+            asked[file] = (asked[file] ?? 0) + 1;
+            return route.fulfill(answer);
+        });
+    }
+    const player = await Player.open(context, server.url);
+    await player.page.getByText("Some pictures are missing from the site.").waitFor({timeout: 20_000});
+    await player.sees("New Game");
+    await player.shot("missing");
+    await player.page.waitForTimeout(5000);
+    assert.deepEqual(asked, {"start_background.jpg": 3, "button_115x80.png": 3});
+});
+
+test("a download that stops moving is given up and tried again, and a slow one is left to finish", async t => {
+    const picture = "/images/start_background.jpg";
+    const whole = readFileSync(join(site, picture));
+    const pieces = 10;
+    const end = at => Math.floor(at / pieces * whole.length);
+    const piece = at => whole.subarray(end(at), end(at + 1));
+    const answers = [
+        response => response.write(piece(0)), // and then nothing, with the connection open
+        async response => {
+            for (let at = 0; at < pieces; ++at) {
+                response.write(piece(at));
+                await new Promise(resolve => setTimeout(resolve, 1000));
+            }
+            response.end();
+        },
+    ];
+    let asked = 0;
+    const slowSite = await serveSite((request, response) => {
+        if (request.url !== picture) return false;
+        response.writeHead(200, {"content-length": whole.length});
+        const answer = answers[asked++] ?? (() => response.end(whole));
+        answer(response);
+        return true;
+    });
+    t.after(slowSite.close);
+    const player = await Player.open(await newDevice(t, devices.phone), slowSite.url);
+    await player.page.getByText("Check your connection").waitFor({timeout: 10_000});
+    await player.page.waitForFunction(() => document.getElementById("curtain").hidden, null, {timeout: 30_000});
+    assert.equal(asked, 2);
+});
+
 test("once its pictures are in, the game needs no link, and outlasts a phone short of memory", async t => {
     const context = await newDevice(t, devices.phone);
     const player = await newGame(context, "ZUZ");

@@ -32,7 +32,10 @@ export async function start(curtain) {
     const canvas = document.getElementById("screen");
     const loop = new Loop();
     const pictures = new Pictures();
-    const surface = new Surface(canvas, curtain, pictures, new Fields(document.getElementById("fields"), loop));
+    const fields = new Fields(document.getElementById("fields"), loop);
+    const surface = new Surface(canvas, curtain, document.getElementById("notice"), pictures, fields);
+
+    pictures.fetchTheTitle();
 
     // The compiled game finds these by name, and adds `app`.
     const page = {surface, saves: await Saves.open(loop), handset: new Handset()};

@@ -1,7 +1,10 @@
 const family = "Bell Time Sans";
 const rulerSize = 1024;
 const unnoticedWait = 400; // milliseconds
-const waitingMessage = "Waiting for pictures…\nCheck your connection. The game goes on when they arrive.";
+const noticeShown = 6000;
+const waitingMessage = "Waiting for pictures…";
+const linkMessage = "Waiting for pictures…\nCheck your connection. The game goes on when they arrive.";
+const missingMessage = "Some pictures are missing from the site.\nThe game goes on without them.";
 
 function tracePlate(context, [x, y, width, height], radius) {
     context.beginPath();
@@ -13,20 +16,26 @@ function tracePlate(context, [x, y, width, height], radius) {
 }
 
 // Notes down a frame as the game draws it, and paints it once all its pictures are there. Until then the last one
-// stays and the game's clock stands still. If that takes long enough to notice, the curtain says why.
+// stays and the game's clock stands still. If that takes long enough to notice, the curtain says why. A picture that
+// is missing is left out, and the player is told of it once.
 export class Surface {
     #canvas;
     #curtain;
+    #notice;
     #pictures;
     #fields;
     #frame;
+    #toldOfMissing = new Set();
+    #noticeTimer = 0;
+    #hasPainted = false;
     #behindSince = null;
     #timeBehind = 0;
     #ruler = document.createElement("canvas").getContext("2d");
 
-    constructor(canvas, curtain, pictures, fields) {
+    constructor(canvas, curtain, notice, pictures, fields) {
         this.#canvas = canvas;
         this.#curtain = curtain;
+        this.#notice = notice;
         this.#pictures = pictures;
         this.#fields = fields;
     }
@@ -54,7 +63,10 @@ export class Surface {
 
     drawPicture(file, box, tint, opacity) {
         this.#frame.pictures.push({file, tint});
-        this.#stroke(tint, opacity, context => context.drawImage(this.#pictures.get({file, tint}), ...box));
+        this.#stroke(tint, opacity, context => {
+            const bitmap = this.#pictures.get({file, tint});
+            if (bitmap) context.drawImage(bitmap, ...box);
+        });
     }
 
     drawPlate(box, radius, colour, opacity) {
@@ -84,16 +96,28 @@ export class Surface {
     }
 
     #undecoded() {
-        const wanted = this.#frame.pictures.filter(picture => !this.#pictures.get(picture));
+        const wanted = this.#frame.pictures.filter(picture =>
+            !this.#pictures.get(picture) && !this.#pictures.isMissing(picture));
         return [...new Map(wanted.map(picture => [picture.file + picture.tint, picture])).values()];
     }
 
-    // The game may draw newer frames meanwhile. Only the newest is painted.
+    // The game may draw newer frames meanwhile. Only the newest is painted. Until the first, the curtain goes on
+    // saying that the game is loading. The link is blamed only once it has failed a picture that the screen waits for.
     async #catchUp() {
         this.#behindSince = performance.now();
-        const patience = setTimeout(() => this.#curtain.show(waitingMessage), unnoticedWait);
+        let [noticed, linkFailed] = [false, false];
+        const tellWhy = wanted => {
+            linkFailed ||= wanted.some(picture => this.#pictures.linkFailed(picture));
+            if (noticed && linkFailed) this.#curtain.show(linkMessage);
+            else if (noticed && this.#hasPainted) this.#curtain.show(waitingMessage);
+        };
+        const patience = setTimeout(() => {
+            noticed = true;
+            tellWhy(this.#undecoded());
+        }, unnoticedWait);
         for (let wanted = this.#undecoded(); wanted.length > 0; wanted = this.#undecoded()) {
             await Promise.all(wanted.map(picture => this.#pictures.decode(picture)));
+            tellWhy(wanted);
         }
         clearTimeout(patience);
         this.#curtain.hide();
@@ -101,8 +125,21 @@ export class Surface {
         this.#behindSince = null;
 
         this.#paint(this.#frame);
+        this.#hasPainted = true;
         this.#pictures.trim();
         this.#fields.show(this.#frame);
+        this.#tellOfMissing(this.#frame);
+    }
+
+    #tellOfMissing({pictures}) {
+        const untold = pictures.filter(picture =>
+            this.#pictures.isMissing(picture) && !this.#toldOfMissing.has(picture.file));
+        if (untold.length === 0) return;
+        for (const {file} of untold) this.#toldOfMissing.add(file);
+        this.#notice.textContent = missingMessage;
+        this.#notice.hidden = false;
+        clearTimeout(this.#noticeTimer);
+        this.#noticeTimer = setTimeout(() => this.#notice.hidden = true, noticeShown);
     }
 
     #paint({left, top, scale, width, height, strokes}) {
