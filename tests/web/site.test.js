@@ -198,9 +198,10 @@ test("code that fails to arrive gets a plain message", async t => {
     await player.page.getByText("Bell Time could not be loaded").waitFor();
 });
 
+// A page in place of a picture is an answer, and after a few of them the screen goes on without it: see the next test.
 const mishaps = {
     "a cut link": route => route.abort(),
-    "a hotel's sign-in page": route => route.fulfill({contentType: "text/html", body: "<h1>Please sign in</h1>"}),
+    "a link that hangs": () => {},
 };
 for (const [name, mishap] of Object.entries(mishaps)) {
     test(`a match waits for a picture that is lost to ${name}`, async t => {

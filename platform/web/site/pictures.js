@@ -88,12 +88,14 @@ function tinted(bitmap, tint) {
 }
 
 // Every file is kept once it has come. Decoded, they would not fit in a phone, so only the latest are kept that way.
-// Those of a waiting screen are fetched first, and the rest a few at once, in the order of play. A download that fails
-// is tried again from here alone, less and less often, and at once when the link is back. A file that has come a few
-// times as no picture is missing: the screens go on without it, and it is still tried for now and then.
+// Those of a waiting screen are fetched first, and the rest a few at once, in the order of play. When the link fails,
+// every download waits, longer each time, or until the browser is online again. A file that has come a few times as
+// no picture is missing: the screens go on without it, and it is still tried for now and then.
 export class Pictures {
     #files = new Map();
-    #setbacks = new Map(); // of the files that have failed, how often and how
+    #setbacks = new Map(); // of the files that have come as no picture: how often, and the pause before the next try
+    #linkFailures = 0; // since a download last came
+    #linkPause = null;
     #downloads = new Set(); // those under way
     #waitedFor = new Set(); // by a screen
     #triesEnded = new Map(); // what `decode` waits on, by file
@@ -106,6 +108,8 @@ export class Pictures {
                 clearTimeout(setback.pause);
                 setback.pause = null;
             }
+            clearTimeout(this.#linkPause);
+            this.#linkPause = null;
             this.#fetchMore();
         });
     }
@@ -134,9 +138,9 @@ export class Pictures {
         return (this.#setbacks.get(file)?.noPicture ?? 0) >= answersBeforeGoingOn;
     }
 
-    // Whether the last try failed for want of an answer, rather than by one.
-    linkFailed({file}) {
-        return this.#setbacks.get(file)?.linkFailed ?? false;
+    // Whether a download has failed for want of an answer, rather than by one, since the last one came.
+    get linkHasFailed() {
+        return this.#linkFailures > 0;
     }
 
     // Done when the picture is decoded or missing, or a try at it has failed.
@@ -180,6 +184,7 @@ export class Pictures {
         for (const file of this.#waitedFor) {
             if (this.#files.has(file) || this.isMissing({file})) this.#waitedFor.delete(file);
         }
+        if (this.#linkPause) return;
         const wanted = this.#waitedFor.size > 0 ? [...this.#waitedFor] : this.#fetchingTheRest ? inOrderOfPlay : [];
         for (const file of wanted) {
             if (this.#downloads.size >= downloadsAtOnce) return;
@@ -188,13 +193,15 @@ export class Pictures {
         }
     }
 
-    // After a failure the browser's cache may be holding the wrong answer, so the next request goes round it.
+    // After a file has come as no picture the browser's cache may be holding that answer, so the next request goes
+    // round it.
     #fetch(file) {
         this.#downloads.add(file);
         download(file, this.#setbacks.has(file) ? "reload" : "default").then(
             blob => {
                 this.#files.set(file, blob);
                 this.#setbacks.delete(file);
+                this.#linkFailures = 0;
             },
             error => this.#tryAgainLater(file, error)
         ).finally(() => {
@@ -207,15 +214,25 @@ export class Pictures {
 
     #tryAgainLater(file, error) {
         console.warn(`Could not fetch the picture ${file}: ${error.message}`);
-        const setback = this.#setbacks.get(file) ?? {failures: 0, noPicture: 0};
+        if (!(error instanceof NoPicture)) return this.#pauseTheLink();
+        const setback = this.#setbacks.get(file) ?? {noPicture: 0, pause: null};
         this.#setbacks.set(file, setback);
-        setback.failures += 1;
-        setback.linkFailed = !(error instanceof NoPicture);
-        if (!setback.linkFailed) setback.noPicture += 1;
-        const wait = this.isMissing({file}) ? longestPause : firstPause * 2 ** (setback.failures - 1);
+        setback.noPicture += 1;
+        const wait = this.isMissing({file}) ? longestPause : firstPause * 2 ** (setback.noPicture - 1);
         setback.pause = setTimeout(() => {
             setback.pause = null;
             this.#fetchMore();
-        }, Math.min(wait, longestPause));
+        }, wait);
+    }
+
+    // Once for all the downloads that fail together.
+    #pauseTheLink() {
+        if (this.#linkPause) return;
+        const wait = Math.min(firstPause * 2 ** this.#linkFailures, longestPause);
+        this.#linkFailures += 1;
+        this.#linkPause = setTimeout(() => {
+            this.#linkPause = null;
+            this.#fetchMore();
+        }, wait);
     }
 }

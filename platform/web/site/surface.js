@@ -102,22 +102,22 @@ export class Surface {
     }
 
     // The game may draw newer frames meanwhile. Only the newest is painted. Until the first, the curtain goes on
-    // saying that the game is loading. The link is blamed only once it has failed a picture that the screen waits for.
+    // saying that the game is loading. The link is blamed only once it has failed.
     async #catchUp() {
         this.#behindSince = performance.now();
         let [noticed, linkFailed] = [false, false];
-        const tellWhy = wanted => {
-            linkFailed ||= wanted.some(picture => this.#pictures.linkFailed(picture));
+        const tellWhy = () => {
+            linkFailed ||= this.#pictures.linkHasFailed;
             if (noticed && linkFailed) this.#curtain.show(linkMessage);
             else if (noticed && this.#hasPainted) this.#curtain.show(waitingMessage);
         };
         const patience = setTimeout(() => {
             noticed = true;
-            tellWhy(this.#undecoded());
+            tellWhy();
         }, unnoticedWait);
         for (let wanted = this.#undecoded(); wanted.length > 0; wanted = this.#undecoded()) {
             await Promise.all(wanted.map(picture => this.#pictures.decode(picture)));
-            tellWhy(wanted);
+            tellWhy();
         }
         clearTimeout(patience);
         this.#curtain.hide();
